@@ -1,0 +1,43 @@
+#pragma once
+// One run of the demonstration: the terrain, the walk on it and the profiles
+// closed so far, bound to where heights come from and where texts go.
+
+#include "logic/outputs.h"
+#include "logic/profiles.h"
+#include "logic/terrain.h"
+#include "logic/walk.h"
+
+#include <string>
+#include <string_view>
+
+namespace greedy {
+
+class Demo {
+public:
+    // Shows nothing yet: the window builds its board first, then calls
+    // ShowFirstTerrain. Both references must outlive the Demo.
+    Demo(HeightSource& source, Outputs& out);
+
+    void ShowFirstTerrain();    // GenerateTerrain, then ShowExtremes
+    void StartWalk();           // BitBtn3
+    void StepTo(CellNo k);      // a cell button; ignored unless k is offered
+    void CloseProfile();        // BitBtn2
+
+    // Used for texts written from now on; texts already shown stay.
+    void SetDecimalSeparator(std::string_view separator) { separator_ = separator; }
+    const std::string& DecimalSeparator() const { return separator_; }
+
+    const Terrain& terrain() const { return terrain_; }
+    const Walk& walk() const { return walk_; }
+    const Profiles& profiles() const { return profiles_; }
+
+private:
+    HeightSource& source_;
+    Outputs& out_;
+    std::string separator_ = ".";
+    Terrain terrain_;
+    Walk walk_;
+    Profiles profiles_;
+};
+
+} // namespace greedy

@@ -1,0 +1,123 @@
+#include "logic/number_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace greedy {
+
+namespace {
+
+constexpr int SignificantDigits = 4;
+constexpr int ExactDigits = 18;
+
+// The magnitude as 0.d1d2...d18 x 10^exponent, correctly rounded (ties to even).
+struct DecimalDigits {
+    std::string digits;
+    int exponent = 0;
+};
+
+DecimalDigits ExactDecimal(double magnitude)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                      std::chars_format::scientific, ExactDigits - 1);
+    // "d.ddddddddddddddddde+XX"
+    DecimalDigits out;
+    const char* p = buffer;
+    out.digits.push_back(*p++);
+    ++p; // the point
+    while (*p != 'e')
+        out.digits.push_back(*p++);
+    ++p;
+    if (*p == '+')
+        ++p;
+    int power = 0;
+    std::from_chars(p, result.ptr, power);
+    out.exponent = power + 1;
+    return out;
+}
+
+// Keeps the first `count` digits, rounding half up on the digit string.
+// A count below zero leaves nothing (the value counts as zero).
+void RoundDigits(DecimalDigits& number, int count)
+{
+    if (count < 0) {
+        number.digits.clear();
+        return;
+    }
+    const bool roundUp = number.digits[static_cast<std::size_t>(count)] >= '5';
+    number.digits.resize(static_cast<std::size_t>(count));
+    if (!roundUp)
+        return;
+    auto digit = number.digits.rbegin();
+    while (digit != number.digits.rend() && *digit == '9')
+        *digit++ = '0';
+    if (digit != number.digits.rend()) {
+        ++*digit;
+    } else {
+        number.digits.insert(number.digits.begin(), '1');
+        ++number.exponent;
+    }
+}
+
+char DigitAt(const DecimalDigits& number, int index)
+{
+    if (index < 0 || index >= static_cast<int>(number.digits.size()))
+        return '0';
+    return number.digits[static_cast<std::size_t>(index)];
+}
+
+} // namespace
+
+std::string IntegerText(std::int64_t value)
+{
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string FixedPointText(double value, int decimals, std::string_view separator)
+{
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+
+    DecimalDigits number = ExactDecimal(std::fabs(value));
+    RoundDigits(number, std::min(number.exponent + decimals, SignificantDigits));
+
+    const bool nonZero = std::any_of(number.digits.begin(), number.digits.end(),
+                                     [](char d) { return d != '0'; });
+    std::string text = (std::signbit(value) && nonZero) ? "-" : "";
+
+    if (nonZero && number.exponent > SignificantDigits) {
+        // 10000 and more: "1.235E4"; the first digit is never 0 here.
+        std::string rest = number.digits.substr(1);
+        rest.erase(rest.find_last_not_of('0') + 1);
+        text += number.digits.front();
+        if (!rest.empty()) {
+            text += separator;
+            text += rest;
+        }
+        text += 'E';
+        text += IntegerText(number.exponent - 1);
+        return text;
+    }
+
+    if (number.exponent <= 0) {
+        text += '0';
+    } else {
+        for (int i = 0; i < number.exponent; ++i)
+            text += DigitAt(number, i);
+    }
+    if (decimals > 0) {
+        text += separator;
+        for (int i = 0; i < decimals; ++i)
+            text += DigitAt(number, number.exponent + i);
+    }
+    return text;
+}
+
+} // namespace greedy

@@ -1,0 +1,51 @@
+#pragma once
+// Terrain profiles: one terrain with the walk made on it. Each profile keeps
+// the distance and percentage of the cell its walk reached last.
+
+#include "logic/outputs.h"
+
+#include <string_view>
+#include <vector>
+
+namespace greedy {
+
+struct Terrain;
+struct Walk;
+class HeightSource;
+
+struct Profiles {
+    int ProfileNo = 1; // the current profile, counted from 1; only grows
+
+    // Entry r - 1 belongs to profile r. The current profile's entry exists
+    // from the start and stays 0 / 0.0 if no walk is made on it.
+    std::vector<Height> ProfileDistance{0};
+    std::vector<double> ProfilePercent{0.0};
+
+    Height& Distance(int profile) { return ProfileDistance[static_cast<std::size_t>(profile - 1)]; }
+    double& Percent(int profile) { return ProfilePercent[static_cast<std::size_t>(profile - 1)]; }
+    Height Distance(int profile) const { return ProfileDistance[static_cast<std::size_t>(profile - 1)]; }
+    double Percent(int profile) const { return ProfilePercent[static_cast<std::size_t>(profile - 1)]; }
+};
+
+// reached / max * 100 with both integers in x87 extended precision, the
+// quotient and the product each rounded to a 64-bit mantissa, the result to
+// a double. A terrain of zeros (max 0) puts every cell at its maximum: 100.
+double PercentOf(Height reached, Height max);
+
+struct Averages {
+    double DistanceAverage = 0.0;
+    double PercentAverage = 0.0;
+};
+
+// Means over profiles 1..ProfileNo, the current one included. Each addition
+// is made in extended precision and rounded back to a double, in profile
+// order, so the texts do not depend on how the sums are held.
+Averages AveragesOf(const Profiles& profiles);
+
+// Files the current profile in StringGrid3 row ProfileNo, empties the step
+// table, draws and shows a new terrain, resets the walk, shows the averages
+// (Label6, Label7) and moves on to the next profile.
+void CloseProfile(Profiles& profiles, Walk& walk, Terrain& terrain, HeightSource& source,
+                  Outputs& out, std::string_view separator);
+
+} // namespace greedy

@@ -1,0 +1,101 @@
+#include "logic/walk.h"
+
+#include "logic/number_text.h"
+#include "logic/profiles.h"
+
+namespace greedy {
+
+namespace {
+
+// Row and column steps of k-1, k+1, k-17, k-16, k-15, k+15, k+16, k+17.
+constexpr std::array<std::array<int, 2>, 8> NeighbourSteps{{
+    {0, -1}, {0, +1}, {-1, -1}, {-1, 0}, {-1, +1}, {+1, -1}, {+1, 0}, {+1, +1},
+}};
+
+// The last part of every step: the current profile now describes cell k.
+void Track(CellNo k, const Terrain& terrain, Profiles& profiles, Outputs& out, std::string_view separator)
+{
+    const int r = profiles.ProfileNo;
+    profiles.Distance(r) = terrain.MaxHeight - terrain.Heights[k];
+    profiles.Percent(r) = PercentOf(terrain.Heights[k], terrain.MaxHeight);
+    out.SetLabel(Label::Label4, IntegerText(profiles.Distance(r)));
+    out.SetLabel(Label::Label5, FixedPointText(profiles.Percent(r), 2, separator) + " %");
+}
+
+void WriteStepRow(const Walk& walk, CellNo k, const Terrain& terrain, Outputs& out)
+{
+    out.SetGridCell(StringGrid::StringGrid2, 0, walk.StepNo, IntegerText(walk.StepNo));
+    out.SetGridCell(StringGrid::StringGrid2, 1, walk.StepNo, IntegerText(k));
+    out.SetGridCell(StringGrid::StringGrid2, 2, walk.StepNo, IntegerText(terrain.Heights[k]));
+}
+
+void OfferNeighbours(const Walk& walk, CellNo k, Outputs& out)
+{
+    for (const CellNo n : NeighboursOf(k)) {
+        if (!walk.Visited[n])
+            out.SetButtonEnabled(n, true);
+    }
+}
+
+} // namespace
+
+Neighbours NeighboursOf(CellNo k)
+{
+    Neighbours result;
+    const int row = RowOf(k);
+    const int column = ColumnOf(k);
+    for (const auto& [dRow, dColumn] : NeighbourSteps) {
+        const int r = row + dRow;
+        const int c = column + dColumn;
+        if (r >= 1 && r <= BoardSide && c >= 1 && c <= BoardSide)
+            result.cells[static_cast<std::size_t>(result.count++)] = CellAt(r, c);
+    }
+    return result;
+}
+
+bool IsOffered(const Walk& walk, CellNo k)
+{
+    if (!walk.Started() || !IsCell(k) || walk.Visited[k])
+        return false;
+    for (const CellNo n : NeighboursOf(walk.LastCell)) {
+        if (n == k)
+            return true;
+    }
+    return false;
+}
+
+void StartWalk(Walk& walk, const Terrain& terrain, Profiles& profiles, Outputs& out,
+               std::string_view separator)
+{
+    if (walk.Started())
+        return;
+    WriteStepRow(walk, StartCell, terrain, out);
+    out.SetStartEnabled(false);
+    out.SetButtonVisible(StartCell, false);
+    out.SetPanelColour(StartCell, CellColour::Green);
+    walk.Visited[StartCell] = true;
+    walk.LastCell = StartCell;
+    OfferNeighbours(walk, StartCell, out);
+    Track(StartCell, terrain, profiles, out, separator);
+    ++walk.StepNo;
+}
+
+void StepTo(Walk& walk, CellNo k, const Terrain& terrain, Profiles& profiles, Outputs& out,
+            std::string_view separator)
+{
+    if (!IsOffered(walk, k))
+        return;
+    out.SetLabel(Label::Label1, IntegerText(k));
+    out.SetButtonVisible(k, false);
+    walk.Visited[k] = true;
+    walk.LastCell = k;
+    out.DisableAllButtons();
+    OfferNeighbours(walk, k, out);
+    WriteStepRow(walk, k, terrain, out);
+    Track(k, terrain, profiles, out, separator);
+    ++walk.StepNo;
+}
+
+void ResetWalk(Walk& walk) { walk = Walk{}; }
+
+} // namespace greedy

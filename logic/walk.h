@@ -1,0 +1,55 @@
+#pragma once
+// The greedy walk: from the start cell, step by step to a neighbour the user
+// picks among those offered (enabled) on the board.
+
+#include "logic/outputs.h"
+#include "logic/terrain.h"
+
+#include <array>
+#include <string_view>
+
+namespace greedy {
+
+struct Profiles;
+
+inline constexpr CellNo StartCell = 120;
+
+struct Walk {
+    int StepNo = 1;          // the StringGrid2 row the next step fills; at most 257
+    CellNo LastCell = 0;     // the cell reached last; 0 before StartWalk
+    CellArray<bool> Visited; // uncovered cells of the current terrain
+
+    bool Started() const { return LastCell != 0; }
+};
+
+// The cells around k on the 16 x 16 board, in the order they are offered:
+// k-1, k+1, k-17, k-16, k-15, k+15, k+16, k+17. Only real neighbours: no
+// wrap-around from one edge column to the other, nothing outside 1..256.
+struct Neighbours {
+    std::array<CellNo, 8> cells{};
+    int count = 0;
+
+    const CellNo* begin() const { return cells.data(); }
+    const CellNo* end() const { return cells.data() + count; }
+};
+Neighbours NeighboursOf(CellNo k);
+
+// Whether a click on cell k is a valid step: an unvisited neighbour of the
+// cell reached last.
+bool IsOffered(const Walk& walk, CellNo k);
+
+// Starts at cell 120: step row 1, BitBtn3 disabled, the start cell uncovered
+// in green, its neighbours offered, distance and percentage shown.
+// Does nothing once a walk has started on this terrain.
+void StartWalk(Walk& walk, const Terrain& terrain, Profiles& profiles, Outputs& out,
+               std::string_view separator);
+
+// Steps to cell k: Label1, k uncovered, only k's unvisited neighbours offered,
+// step row StepNo, distance and percentage. Does nothing unless k is offered.
+void StepTo(Walk& walk, CellNo k, const Terrain& terrain, Profiles& profiles, Outputs& out,
+            std::string_view separator);
+
+// Back to "not started" for a new terrain. Shows nothing by itself.
+void ResetWalk(Walk& walk);
+
+} // namespace greedy
