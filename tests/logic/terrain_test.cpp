@@ -1,0 +1,275 @@
+#include "logic/demo.h"
+#include "logic/terrain.h"
+
+#include "fixed_heights.h"
+#include "recording_outputs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace greedy {
+namespace {
+
+using testing::FixedHeights;
+using testing::RecordingOutputs;
+using testing::SameEverywhere;
+using testing::TerrainHeights;
+using testing::With;
+
+std::vector<std::string> Numbers(std::initializer_list<int> values)
+{
+    std::vector<std::string> texts;
+    for (const int v : values)
+        texts.push_back(std::to_string(v));
+    return texts;
+}
+
+std::vector<std::string> AllCellNumbers()
+{
+    std::vector<std::string> texts;
+    for (CellNo k = 1; k <= CellCount; ++k)
+        texts.push_back(std::to_string(k));
+    return texts;
+}
+
+std::vector<std::string> Texts(const TerrainHeights& heights)
+{
+    std::vector<std::string> texts;
+    for (const Height h : heights)
+        texts.push_back(std::to_string(h));
+    return texts;
+}
+
+// Distinct heights, with the maximum 100000 at three cells and the minimum
+// 0 at three others, none of them cell 1 (the extremes must move off it).
+TerrainHeights MixedTerrain()
+{
+    TerrainHeights heights(CellCount);
+    for (CellNo k = 1; k <= CellCount; ++k)
+        heights[static_cast<std::size_t>(k - 1)] = 50000 + 37 * k;
+    for (const CellNo k : {7, 120, 256})
+        heights[static_cast<std::size_t>(k - 1)] = 100000;
+    for (const CellNo k : {2, 99, 200})
+        heights[static_cast<std::size_t>(k - 1)] = 0;
+    return heights;
+}
+
+TEST(GenerateTerrain, ShowsEveryCellInOrder)
+{
+    const TerrainHeights heights = MixedTerrain();
+    FixedHeights source(heights);
+    RecordingOutputs out;
+    Terrain terrain;
+
+    GenerateTerrain(terrain, source, out);
+
+    EXPECT_EQ(source.draws, 256u);
+    std::vector<std::string> expected;
+    for (CellNo k = 1; k <= CellCount; ++k) {
+        const std::string h = std::to_string(heights[static_cast<std::size_t>(k - 1)]);
+        const std::string n = std::to_string(k);
+        EXPECT_EQ(terrain.Heights[k], heights[static_cast<std::size_t>(k - 1)]);
+        expected.insert(expected.end(), {
+            "panel " + n + " text=" + h,
+            "panel " + n + " red",
+            "button " + n + " text=" + h,
+            "button " + n + " shown",
+            "button " + n + " disabled",
+            "label " + n + "=" + n,
+            "ListBox1+=" + h,
+            "StringGrid1(0," + n + ")=" + n,
+            "StringGrid1(1," + n + ")=" + h,
+        });
+    }
+    EXPECT_EQ(out.log, expected);
+    EXPECT_EQ(out.List(ListBox::ListBox1), Texts(heights));
+}
+
+TEST(ShowExtremes, ListsEveryCellHoldingAnExtremeOnceAscending)
+{
+    FixedHeights source(MixedTerrain());
+    RecordingOutputs out;
+    Terrain terrain;
+    GenerateTerrain(terrain, source, out);
+    out.log.clear();
+
+    ShowExtremes(terrain, out);
+
+    EXPECT_EQ(terrain.MaxHeight, 100000);
+    EXPECT_EQ(terrain.MinHeight, 0);
+    const std::vector<std::string> expected = {
+        "Label2=100000",  "Label3=0",        "ListBox3+=2",   "ListBox2+=7",
+        "ListBox3+=99",   "ListBox2+=120",   "ListBox3+=200", "ListBox2+=256",
+        "StatusPanel1=100000", "StatusPanel3=0",
+    };
+    EXPECT_EQ(out.log, expected);
+    EXPECT_EQ(out.List(ListBox::ListBox2), Numbers({7, 120, 256}));
+    EXPECT_EQ(out.List(ListBox::ListBox3), Numbers({2, 99, 200}));
+}
+
+TEST(ShowExtremes, AllHeightsEqualMakesEveryCellBothExtremes)
+{
+    for (const Height h : {Height{0}, Height{4711}, Height{100000}}) {
+        SCOPED_TRACE("every height " + std::to_string(h));
+        FixedHeights source(SameEverywhere(h));
+        RecordingOutputs out;
+        Terrain terrain;
+        GenerateTerrain(terrain, source, out);
+        ShowExtremes(terrain, out);
+
+        EXPECT_EQ(terrain.MaxHeight, h);
+        EXPECT_EQ(terrain.MinHeight, h);
+        EXPECT_EQ(out.LabelText(Label::Label2), std::to_string(h));
+        EXPECT_EQ(out.LabelText(Label::Label3), std::to_string(h));
+        EXPECT_EQ(out.statusPanels[1], std::to_string(h));
+        EXPECT_EQ(out.statusPanels[3], std::to_string(h));
+        EXPECT_EQ(out.List(ListBox::ListBox2), AllCellNumbers());
+        EXPECT_EQ(out.List(ListBox::ListBox3), AllCellNumbers());
+        EXPECT_EQ(out.statusPanels.size(), 2u) << "only panels 1 and 3 are written";
+    }
+}
+
+TEST(ShowExtremes, ExtremesAtTheFirstAndLastCell)
+{
+    FixedHeights source(With(500, {{1, 100000}, {256, 0}}));
+    RecordingOutputs out;
+    Terrain terrain;
+    GenerateTerrain(terrain, source, out);
+    ShowExtremes(terrain, out);
+
+    EXPECT_EQ(out.LabelText(Label::Label2), "100000");
+    EXPECT_EQ(out.LabelText(Label::Label3), "0");
+    EXPECT_EQ(out.List(ListBox::ListBox2), Numbers({1}));
+    EXPECT_EQ(out.List(ListBox::ListBox3), Numbers({256}));
+    EXPECT_EQ(out.At(1).panelText, "100000");
+    EXPECT_EQ(out.At(256).buttonText, "0");
+}
+
+std::vector<std::string> AllCellNumbersExcept(std::initializer_list<int> left_out)
+{
+    std::vector<std::string> texts;
+    for (CellNo k = 1; k <= CellCount; ++k)
+        if (std::find(left_out.begin(), left_out.end(), k) == left_out.end())
+            texts.push_back(std::to_string(k));
+    return texts;
+}
+
+// Every new terrain, however reached, leaves exactly its own 256 heights in
+// ListBox1 and only its own extremes in ListBox2 and ListBox3.
+TEST(Terrain, EachNewTerrainReplacesTheListsInsteadOfAddingToThem)
+{
+    const struct {
+        TerrainHeights heights;
+        std::vector<std::string> maxCells;
+        std::vector<std::string> minCells;
+    } terrains[] = {
+        {MixedTerrain(), Numbers({7, 120, 256}), Numbers({2, 99, 200})},
+        {SameEverywhere(3), AllCellNumbers(), AllCellNumbers()},
+        {With(10, {{5, 20}, {6, 20}}), Numbers({5, 6}), AllCellNumbersExcept({5, 6})},
+        {With(10, {{120, 1}}), AllCellNumbersExcept({120}), Numbers({120})},
+    };
+    std::vector<TerrainHeights> all;
+    for (const auto& t : terrains)
+        all.push_back(t.heights);
+    FixedHeights source(all);
+    RecordingOutputs out;
+    Demo demo(source, out);
+
+    demo.ShowFirstTerrain();
+    for (std::size_t t = 0; t < std::size(terrains); ++t) {
+        SCOPED_TRACE("terrain " + std::to_string(t + 1));
+        if (t > 0) {
+            if (t % 2 == 0) { // some profiles are closed in the middle of a walk
+                demo.StartWalk();
+                demo.StepTo(121);
+            }
+            demo.CloseProfile();
+        }
+        EXPECT_EQ(out.List(ListBox::ListBox1), Texts(terrains[t].heights));
+        EXPECT_EQ(out.List(ListBox::ListBox2), terrains[t].maxCells);
+        EXPECT_EQ(out.List(ListBox::ListBox3), terrains[t].minCells);
+    }
+}
+
+// After a walk has uncovered and offered cells, a new terrain covers every
+// cell again with a disabled button and a red panel showing the new height.
+TEST(Terrain, NewTerrainCoversTheWholeBoardAgain)
+{
+    FixedHeights source({With(100, {{1, 900}}), With(7, {{256, 8}})});
+    RecordingOutputs out;
+    Demo demo(source, out);
+    demo.ShowFirstTerrain();
+    demo.StartWalk();
+    demo.StepTo(104);
+    demo.StepTo(88);
+    ASSERT_FALSE(out.HiddenCells().empty());
+    ASSERT_FALSE(out.EnabledCells().empty());
+
+    demo.CloseProfile();
+
+    EXPECT_TRUE(out.HiddenCells().empty());
+    EXPECT_TRUE(out.EnabledCells().empty());
+    for (CellNo k = 1; k <= CellCount; ++k) {
+        const std::string h = k == 256 ? "8" : "7";
+        EXPECT_EQ(out.At(k).panelText, h) << "cell " << k;
+        EXPECT_EQ(out.At(k).buttonText, h) << "cell " << k;
+        EXPECT_EQ(out.At(k).panelColour, CellColour::Red) << "cell " << k;
+        EXPECT_EQ(out.At(k).labelText, std::to_string(k));
+        EXPECT_EQ(out.GridText(StringGrid::StringGrid1, 0, k), std::to_string(k));
+        EXPECT_EQ(out.GridText(StringGrid::StringGrid1, 1, k), h);
+    }
+}
+
+TEST(RandomHeights, DrawsWithinTheRangeAndSpreadsOverIt)
+{
+    const std::uint64_t seed = testing::TestSeed();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    RandomHeights source(seed);
+    RecordingOutputs out;
+    out.logging = false;
+    Terrain terrain;
+
+    for (int t = 0; t < 4; ++t) {
+        GenerateTerrain(terrain, source, out);
+        std::set<Height> distinct;
+        for (CellNo k = 1; k <= CellCount; ++k) {
+            ASSERT_GE(terrain.Heights[k], 0) << "cell " << k;
+            ASSERT_LE(terrain.Heights[k], 100000) << "cell " << k;
+            distinct.insert(terrain.Heights[k]);
+        }
+        // 256 uniform draws from 100001 values: all-equal or a range this
+        // narrow would be a broken generator, not bad luck.
+        EXPECT_GT(distinct.size(), 200u);
+        EXPECT_LT(*distinct.begin(), 10000);
+        EXPECT_GT(*distinct.rbegin(), 90000);
+    }
+}
+
+// Runs started at different times seed differently and so draw different
+// terrains.
+TEST(RandomHeights, RunsStartedAtDifferentTimesDrawDifferentTerrains)
+{
+    const std::uint64_t first = RandomHeights::ClockSeed();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const std::uint64_t second = RandomHeights::ClockSeed();
+    std::cout << "[ seeds    ] " << first << ", " << second << "\n";
+    ASSERT_NE(first, second);
+
+    RandomHeights a(first);
+    RandomHeights b(second);
+    int same = 0;
+    for (int k = 0; k < CellCount; ++k)
+        same += a.NextHeight() == b.NextHeight() ? 1 : 0;
+    EXPECT_LT(same, 10);
+}
+
+} // namespace
+} // namespace greedy
