@@ -1,0 +1,119 @@
+#include "ui/cell_board.h"
+
+#include "ui/window_style.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace greedy::ui {
+
+namespace {
+
+const char* const CellTag = "tag";
+
+QPalette PanelPalette(const QWidget* panel, const QColor& text)
+{
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::All, QPalette::WindowText, text);
+    return palette;
+}
+
+} // namespace
+
+int CellBoard::LeftOf(CellNo k) { return CellPitch * ColumnOf(k) - 35; }
+
+int CellBoard::TopOf(CellNo k) { return 20 + CellPitch * (RowOf(k) - 1); }
+
+CellBoard::CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick)
+{
+    const QFont panelFont = PixelFont(QStringLiteral("Courier New"), 13, true);
+    const QFont labelFont = PixelFont(QStringLiteral("Courier New"), 9, true);
+
+    for (CellNo k = 1; k <= CellCount; ++k) {
+        auto* panel = new QLabel(groupBox);
+        panel->setObjectName(QStringLiteral("CellPanel%1").arg(k));
+        panel->setGeometry(LeftOf(k), TopOf(k), CellSize, CellSize);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        panel->setLineWidth(1);
+        panel->setAlignment(Qt::AlignCenter);
+        panel->setBackgroundRole(QPalette::Button);
+        panel->setAutoFillBackground(true);
+        panel->setFont(panelFont);
+        SetColour(panel, QPalette::WindowText, Red);
+        panel->setProperty(CellTag, k);
+        panels_[Index(k)] = panel;
+    }
+
+    for (CellNo k = 1; k <= CellCount; ++k) {
+        auto* button = new QPushButton(groupBox);
+        button->setObjectName(QStringLiteral("CellButton%1").arg(k));
+        button->setGeometry(LeftOf(k), TopOf(k), CellSize, CellSize);
+        button->setAutoDefault(true);
+        button->setProperty(CellTag, k);
+        QObject::connect(button, &QPushButton::clicked, button,
+                         [button, onClick] { onClick(button->property(CellTag).toInt()); });
+        button->setEnabled(false);
+        buttons_[Index(k)] = button;
+    }
+
+    // The labels sit in the panel's top-left corner: at the board's own
+    // coordinates, as the layout would have it, all but the first would lie
+    // outside their 40 x 40 panels.
+    for (CellNo k = 1; k <= CellCount; ++k) {
+        auto* label = new QLabel(panels_[Index(k)]);
+        label->setObjectName(QStringLiteral("CellLabel%1").arg(k));
+        label->setFont(labelFont);
+        SetColour(label, QPalette::WindowText, Red);
+        label->setProperty(CellTag, k);
+        label->move(2, 1);
+        labels_[Index(k)] = label;
+        SetLabelText(k, QString::number(k));
+    }
+    colours_.fill(CellColour::Red);
+}
+
+void CellBoard::SetPanelText(CellNo k, const QString& text) { panels_[Index(k)]->setText(text); }
+
+void CellBoard::SetPanelColour(CellNo k, CellColour colour)
+{
+    if (colours_[Index(k)] == colour)
+        return;
+    colours_[Index(k)] = colour;
+    QLabel* panel = panels_[Index(k)];
+    panel->setPalette(PanelPalette(panel, colour == CellColour::Green ? Green : Red));
+}
+
+void CellBoard::SetButtonText(CellNo k, const QString& text) { buttons_[Index(k)]->setText(text); }
+
+void CellBoard::SetButtonVisible(CellNo k, bool visible)
+{
+    QPushButton* button = buttons_[Index(k)];
+    if (button->isHidden() == visible)
+        button->setVisible(visible);
+}
+
+void CellBoard::SetButtonEnabled(CellNo k, bool enabled)
+{
+    QPushButton* button = buttons_[Index(k)];
+    if (button->isEnabled() != enabled)
+        button->setEnabled(enabled);
+}
+
+void CellBoard::DisableAllButtons()
+{
+    for (QPushButton* button : buttons_) {
+        if (button->isEnabled())
+            button->setEnabled(false);
+    }
+}
+
+void CellBoard::SetLabelText(CellNo k, const QString& text)
+{
+    QLabel* label = labels_[Index(k)];
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    label->adjustSize();
+}
+
+} // namespace greedy::ui

@@ -1,0 +1,59 @@
+#pragma once
+// The 16 x 16 board inside GroupBox1. Each cell is a panel showing its
+// height, a button of the same size on top of it (created after all panels,
+// so it covers its panel) and a small number label inside the panel. A walk
+// uncovers a cell by hiding its button.
+
+#include "logic/outputs.h"
+#include "logic/terrain.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace greedy::ui {
+
+class CellBoard {
+public:
+    static constexpr int CellSize = 40;
+    static constexpr int CellPitch = 45;
+
+    // Builds all panels, then all buttons, then all labels, as children of
+    // `groupBox`, which owns them. `onClick` receives the clicked cell.
+    CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick);
+
+    CellBoard(const CellBoard&) = delete;
+    CellBoard& operator=(const CellBoard&) = delete;
+
+    // Board position of cell k inside the group box (frame and caption band
+    // included).
+    static int LeftOf(CellNo k);
+    static int TopOf(CellNo k);
+
+    void SetPanelText(CellNo k, const QString& text);
+    void SetPanelColour(CellNo k, CellColour colour);
+    void SetButtonText(CellNo k, const QString& text);
+    void SetButtonVisible(CellNo k, bool visible);
+    void SetButtonEnabled(CellNo k, bool enabled);
+    void DisableAllButtons();
+    void SetLabelText(CellNo k, const QString& text);
+
+    QPushButton* Button(CellNo k) const { return buttons_[Index(k)]; }
+    QLabel* Panel(CellNo k) const { return panels_[Index(k)]; }
+    QLabel* Label(CellNo k) const { return labels_[Index(k)]; }
+
+private:
+    static std::size_t Index(CellNo k) { return static_cast<std::size_t>(k - 1); }
+
+    std::array<QLabel*, CellCount> panels_{};
+    std::array<QPushButton*, CellCount> buttons_{};
+    std::array<QLabel*, CellCount> labels_{};
+    std::array<CellColour, CellCount> colours_{};
+};
+
+} // namespace greedy::ui

@@ -1,0 +1,54 @@
+#include "ui/list_box.h"
+
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+namespace greedy::ui {
+
+namespace {
+
+class FixedHeightDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), ListBox::ItemHeight};
+    }
+};
+
+} // namespace
+
+ListBox::ListBox(const QString& name, QWidget* parent) : QListWidget(parent)
+{
+    setObjectName(name);
+    setItemDelegate(new FixedHeightDelegate(this));
+    setUniformItemSizes(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void ListBox::Flush()
+{
+    if (!emptied_) {
+        if (!pending_.isEmpty())
+            addItems(pending_);
+        pending_.clear();
+        return;
+    }
+    emptied_ = false;
+
+    const int kept = std::min<int>(count(), static_cast<int>(pending_.size()));
+    for (int i = 0; i < kept; ++i) {
+        QListWidgetItem* row = item(i);
+        if (row->text() != pending_[i])
+            row->setText(pending_[i]);
+    }
+    while (count() > kept)
+        delete takeItem(count() - 1);
+    if (pending_.size() > kept)
+        addItems(pending_.mid(kept));
+    pending_.clear();
+}
+
+} // namespace greedy::ui

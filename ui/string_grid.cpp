@@ -1,0 +1,52 @@
+#include "ui/string_grid.h"
+
+#include "ui/window_style.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+
+namespace greedy::ui {
+
+StringGrid::StringGrid(const QString& name, int columns, int rows, GridModel::Growth growth, const GridLook& look,
+                       QWidget* parent)
+    : QTableView(parent), model_(columns, rows, growth, this)
+{
+    setObjectName(name);
+    model_.SetFixedLook(look.fixed, look.font, look.text);
+    setModel(&model_);
+
+    setFont(look.font);
+    SetColour(this, QPalette::Text, look.text);
+    if (look.background)
+        SetColour(this, QPalette::Base, *look.background);
+
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setTabKeyNavigation(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setShowGrid(true);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+
+    // Fixed section sizes also spare the view from measuring every row.
+    QHeaderView* header = horizontalHeader();
+    header->setMinimumSectionSize(0);
+    header->setDefaultSectionSize(look.columnWidth);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setFixedHeight(RowHeight);
+
+    QHeaderView* rowsHeader = verticalHeader();
+    rowsHeader->setMinimumSectionSize(0);
+    rowsHeader->setDefaultSectionSize(RowHeight);
+    rowsHeader->setSectionResizeMode(QHeaderView::Fixed);
+    rowsHeader->hide();
+
+    setCurrentIndex(model_.index(0, 1));
+}
+
+} // namespace greedy::ui
