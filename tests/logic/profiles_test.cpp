@@ -1,0 +1,257 @@
+#include "logic/demo.h"
+#include "logic/profiles.h"
+
+#include "fixed_heights.h"
+#include "recording_outputs.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace greedy {
+namespace {
+
+using testing::FixedHeights;
+using testing::RecordingOutputs;
+using testing::SameEverywhere;
+using testing::TerrainHeights;
+using testing::With;
+
+// One profile: a terrain whose maximum lies at cell 1 and a walk that ends
+// at the start cell with the height `reached`, or no walk at all.
+struct ProfilePlan {
+    Height reached;
+    Height max;
+    bool walked = true;
+};
+
+TerrainHeights TerrainFor(const ProfilePlan& plan) { return With(0, {{1, plan.max}, {StartCell, plan.reached}}); }
+
+class ProfilesTest : public ::testing::Test {
+protected:
+    // The terrains are drawn in order: the first at start-up, one more by
+    // each CloseProfile.
+    void Begin(std::vector<TerrainHeights> terrains)
+    {
+        source_ = std::make_unique<FixedHeights>(std::move(terrains));
+        demo_ = std::make_unique<Demo>(*source_, out);
+        demo_->ShowFirstTerrain();
+    }
+    // Each plan's terrain in turn, with its walk, closed.
+    void Run(const std::vector<ProfilePlan>& plans)
+    {
+        std::vector<TerrainHeights> terrains;
+        for (const auto& plan : plans)
+            terrains.push_back(TerrainFor(plan));
+        terrains.push_back(SameEverywhere(1));
+        Begin(std::move(terrains));
+        for (const auto& plan : plans) {
+            if (plan.walked)
+                demo().StartWalk();
+            demo().CloseProfile();
+        }
+    }
+    Demo& demo() { return *demo_; }
+
+    RecordingOutputs out;
+
+private:
+    std::unique_ptr<FixedHeights> source_;
+    std::unique_ptr<Demo> demo_;
+};
+
+TEST_F(ProfilesTest, CloseProfileFilesClearsRedrawsResetsAndAverages)
+{
+    const TerrainHeights next = With(7, {{3, 9}, {4, 2}});
+    Begin({With(100, {{120, 500}, {1, 1000}}), next});
+    demo().StartWalk();
+    demo().StepTo(121); // height 100: distance 900, 10 %
+    out.log.clear();
+
+    demo().CloseProfile();
+
+    std::vector<std::string> expected = {"StringGrid3(0,1)=1", "StringGrid3(1,1)=1000", "StringGrid3(2,1)=10.00 %"};
+    for (int row = 1; row <= 256; ++row)
+        for (int column = 0; column < 3; ++column)
+            expected.push_back("StringGrid2(" + std::to_string(column) + "," + std::to_string(row) + ")=");
+    expected.insert(expected.end(), {"BitBtn3 enabled", "ListBox1 empty", "ListBox2 empty", "ListBox3 empty"});
+    {
+        // The new terrain is shown as any terrain is.
+        FixedHeights source(next);
+        RecordingOutputs terrainOnly;
+        Terrain terrain;
+        GenerateTerrain(terrain, source, terrainOnly);
+        ShowExtremes(terrain, terrainOnly);
+        expected.insert(expected.end(), terrainOnly.log.begin(), terrainOnly.log.end());
+    }
+    expected.insert(expected.end(), {"Label4=?", "Label5=?", "Label6=900", "Label7=10.00%"});
+    EXPECT_EQ(out.log, expected);
+
+    EXPECT_EQ(demo().profiles().ProfileNo, 2);
+    EXPECT_EQ(demo().walk().StepNo, 1);
+    EXPECT_FALSE(demo().walk().Started());
+    EXPECT_TRUE(out.startEnabled);
+    EXPECT_EQ(out.List(ListBox::ListBox1).size(), 256u);
+    EXPECT_EQ(out.List(ListBox::ListBox2), (std::vector<std::string>{"3"}));
+    EXPECT_EQ(out.List(ListBox::ListBox3), (std::vector<std::string>{"4"}));
+    EXPECT_EQ(out.LabelText(Label::Label1), "121");
+
+    // The next walk starts from scratch on the new terrain.
+    out.log.clear();
+    demo().StartWalk();
+    EXPECT_EQ(out.GridText(StringGrid::StringGrid2, 0, 1), "1");
+    EXPECT_EQ(out.GridText(StringGrid::StringGrid2, 2, 1), "7");
+    EXPECT_EQ(out.LabelText(Label::Label4), "2");
+    EXPECT_EQ(demo().profiles().Distance(2), 2);
+    EXPECT_EQ(demo().profiles().Distance(1), 900) << "the filed profile keeps its values";
+}
+
+TEST_F(ProfilesTest, AProfileWithoutWalkCountsAsZero)
+{
+    Run({{0, 1000, false}});
+    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 0, 1), "1");
+    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 1, 1), "1000");
+    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 2, 1), "0.00 %");
+    EXPECT_EQ(out.LabelText(Label::Label6), "0");
+    EXPECT_EQ(out.LabelText(Label::Label7), "0.00%");
+}
+
+TEST_F(ProfilesTest, TheFirstCloseShowsTheFirstProfileAsItsOwnAverage)
+{
+    Begin({With(100, {{120, 500}, {121, 1000}, {122, 300}}), SameEverywhere(1)});
+    demo().StartWalk();
+    demo().StepTo(121); // the maximum
+    demo().StepTo(122); // and down again
+
+    demo().CloseProfile();
+
+    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 1, 1), "1000");
+    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 2, 1), "30.00 %");
+    EXPECT_EQ(out.LabelText(Label::Label6), "700");
+    EXPECT_EQ(out.LabelText(Label::Label7), "30.00%");
+}
+
+TEST_F(ProfilesTest, CloseProfileWritesNoOtherStringGrid3Row)
+{
+    Run({{1, 2}, {3, 4}});
+    for (const auto& [key, text] : out.grid) {
+        const auto& [grid, column, row] = key;
+        if (grid == StringGrid::StringGrid3) {
+            EXPECT_TRUE(row == 1 || row == 2) << "row " << row;
+        }
+    }
+    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 2, 1), "50.00 %");
+    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 2, 2), "75.00 %");
+}
+
+// Label6 and Label7 after closing every profile of a sequence. The texts
+// were worked out by hand from the averages of exact rational arithmetic
+// with the roundings the window uses.
+struct AverageCase {
+    const char* name;
+    std::vector<ProfilePlan> profiles;
+    const char* distance;
+    const char* percent;
+};
+
+void PrintTo(const AverageCase& c, std::ostream* os) { *os << c.name; }
+
+class AverageTest : public ProfilesTest, public ::testing::WithParamInterface<AverageCase> {};
+
+TEST_P(AverageTest, ShowsTheAveragesOverAllProfiles)
+{
+    const AverageCase& c = GetParam();
+    Run(c.profiles);
+    EXPECT_EQ(out.LabelText(Label::Label6), c.distance);
+    EXPECT_EQ(out.LabelText(Label::Label7), c.percent);
+}
+
+// clang-format off
+const AverageCase AverageCases[] = {
+    // Distances 12345, 12346, 12346, 12345, 12346: 12345.6.
+    {"ScientificDistance",
+     {{87655, 100000}, {87654, 100000}, {87654, 100000}, {87655, 100000}, {87654, 100000}},
+     "1.235E4", "87.65%"},
+    // Distances 9999 and 10000: 9999.5 already reads in the scientific form.
+    {"DistanceOf9999_5", {{10001, 20000}, {10000, 20000}}, "1E4", "50.00%"},
+    {"DistanceJustBelowScientific", {{1, 10000}, {1, 10000}}, "9999", "0.01%"},
+    {"DistanceHalfUp", {{99, 100}, {98, 100}}, "2", "98.50%"},
+    {"WithAProfileWithoutWalk", {{500, 1000}, {0, 1000, false}, {1000, 1000}}, "167", "50.00%"},
+    // Summed in plain double the percentage average is one unit in the last
+    // place higher: 0x1.061580747616ep+6 instead of 0x1.061580747616dp+6.
+    {"PlainDoubleSumDiffers", {{24139, 24594}, {21, 76681}, {97755, 99359}}, "2.624E4", "65.52%"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Sequences, AverageTest, ::testing::ValuesIn(AverageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProfilesTest, TheSeparatorReachesTheFiledRowAndTheAverages)
+{
+    Begin({With(0, {{1, 31840}, {120, 19303}}), SameEverywhere(1)});
+    demo().SetDecimalSeparator(",");
+    demo().StartWalk();
+    demo().CloseProfile();
+    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 2, 1), "60,63 %");
+    EXPECT_EQ(out.LabelText(Label::Label7), "60,63%");
+    EXPECT_EQ(out.LabelText(Label::Label6), "1,254E4"); // 12537
+}
+
+// Profile r walks to height 200 r under a maximum of 65536: every
+// percentage (625 r / 2048) and every sum is exact, so the averages over
+// profiles 1..n are exactly 65536 - 100 (n + 1) and 10000 (n + 1) / 65536.
+TEST_F(ProfilesTest, ProfilesPast256AreStillFiledAndCounted)
+{
+    constexpr int Count = 300;
+    constexpr Height Max = 65536;
+    std::vector<TerrainHeights> terrains;
+    for (int r = 1; r <= Count; ++r)
+        terrains.push_back(TerrainFor({200 * r, Max}));
+    terrains.push_back(SameEverywhere(1));
+    out.logging = false;
+    Begin(std::move(terrains));
+
+    for (int r = 1; r <= Count; ++r) {
+        demo().StartWalk();
+        demo().CloseProfile();
+        if (r == 257) {
+            // Averages over 1..257: height 25800, distance 39736, 39.3676757812 %.
+            EXPECT_EQ(out.LabelText(Label::Label6), "3.974E4");
+            EXPECT_EQ(out.LabelText(Label::Label7), "39.37%");
+        }
+    }
+
+    EXPECT_EQ(demo().profiles().ProfileNo, Count + 1);
+    Height distanceSum = 0;
+    for (int r = 1; r <= Count; ++r) {
+        ASSERT_EQ(demo().profiles().Distance(r), Max - 200 * r) << "profile " << r;
+        ASSERT_EQ(demo().profiles().Percent(r), 625.0 * r / 2048.0) << "profile " << r;
+        ASSERT_EQ(out.GridText(StringGrid::StringGrid3, 0, r), std::to_string(r));
+        ASSERT_EQ(out.GridText(StringGrid::StringGrid3, 1, r), "65536");
+        distanceSum += Max - 200 * r;
+    }
+    ASSERT_EQ(distanceSum % Count, 0);
+    EXPECT_EQ(distanceSum / Count, Max - 100 * (Count + 1));
+
+    // Percentages by hand: 200 r * 100 / 65536.
+    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 2, 1), "0.31 %");    // 0.30517578125
+    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 2, 99), "30.21 %");  // 30.21240234375
+    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 2, 100), "30.52 %"); // 30.517578125
+    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 2, 256), "78.13 %"); // 78.125
+    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 2, 257), "78.43 %"); // 78.43017578125
+    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 2, 300), "91.55 %"); // 91.552734375
+
+    // Averages over 1..300: height 30100, distance 35436, 45.928955078125 %.
+    Profiles closed = demo().profiles();
+    closed.ProfileNo = Count;
+    const Averages averages = AveragesOf(closed);
+    EXPECT_EQ(averages.DistanceAverage, static_cast<double>(Max - 100 * (Count + 1)));
+    EXPECT_EQ(averages.PercentAverage, 10000.0 * (Count + 1) / 65536.0);
+    EXPECT_EQ(out.LabelText(Label::Label6), "3.544E4");
+    EXPECT_EQ(out.LabelText(Label::Label7), "45.93%");
+}
+
+} // namespace
+} // namespace greedy
