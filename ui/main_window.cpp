@@ -257,6 +257,8 @@ void TForm1::BuildStatusBar()
     bar->setFixedHeight(StatusBarHeight);
     bar->setSizeGripEnabled(true);
     bar->setFocusPolicy(Qt::NoFocus);
+    // The window may be made narrower than the fixed panels; they are cut off.
+    bar->setMinimumWidth(1);
     constexpr std::array<int, 10> widths{170, 50, 170, 50, 50, 50, 50, 50, 50, 50};
     for (std::size_t i = 0; i < statusPanels_.size(); ++i) {
         auto* panel = new QLabel(bar);

@@ -1,0 +1,165 @@
+// Keyboard use of the window: focus at start, the Tab order, and the keys
+// that press buttons. Real key events go to the focused control.
+
+#include "window_test_support.h"
+
+#include <QApplication>
+#include <QtTest>
+
+#include <memory>
+
+using namespace greedy;
+using namespace greedy::test;
+
+namespace {
+
+// What a key press did to the window.
+enum class Effect { Nothing, Closed, WalkStarted, ProfileFiled, SteppedTo104 };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Effect)
+
+class WindowKeysTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        heights_ = std::make_unique<ScriptedHeights>(std::vector<std::vector<Height>>{PeakTerrain()});
+        form_ = std::make_unique<TForm1>(*heights_);
+        form_->show();
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+    void cleanup()
+    {
+        form_.reset();
+        heights_.reset();
+    }
+
+    void focusStartsOnCloseButton() { QCOMPARE(QApplication::focusWidget(), Find<QWidget>(*form_, "BitBtn1")); }
+
+    void tabOrder_data()
+    {
+        QTest::addColumn<bool>("walking");
+        QTest::addColumn<QStringList>("order");
+        // Cell buttons only while enabled and visible, BitBtn3 only while enabled.
+        QTest::newRow("not started") << false
+                                     << QStringList{"BitBtn1", "BitBtn2", "StringGrid1", "ListBox1", "ListBox2",
+                                                    "BitBtn3", "ListBox3", "StringGrid2", "StringGrid3"};
+        QTest::newRow("walking") << true
+                                 << QStringList{"CellButton103", "CellButton104", "CellButton105", "CellButton119",
+                                                "CellButton121", "CellButton135", "CellButton136", "CellButton137",
+                                                "BitBtn1", "BitBtn2", "StringGrid1", "ListBox1", "ListBox2",
+                                                "ListBox3", "StringGrid2", "StringGrid3"};
+    }
+
+    void tabOrder()
+    {
+        QFETCH(bool, walking);
+        QFETCH(QStringList, order);
+        if (walking)
+            Find<QPushButton>(*form_, "BitBtn3")->click();
+        Find<QWidget>(*form_, order.first())->setFocus();
+
+        // Twice round, so that the wrap from the last control to the first counts.
+        for (int i = 1; i <= 2 * order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), order[i % order.size()]);
+        }
+        for (int i = 2 * order.size() - 1; i >= 0; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget()->objectName(), order[i % order.size()]);
+        }
+    }
+
+    void keys_data()
+    {
+        QTest::addColumn<bool>("walking");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<Effect>("effect");
+
+        const int none = Qt::NoModifier;
+        const int keypad = Qt::KeypadModifier;
+        const int alt = Qt::AltModifier;
+        auto row = [](const char* name, bool walking, const char* focus, int key, int modifiers, Effect effect) {
+            QTest::newRow(name) << walking << QString::fromLatin1(focus) << key << modifiers << effect;
+        };
+
+        // The focused button is pressed by Enter, keypad Enter and Space.
+        row("Return on BitBtn1", false, "BitBtn1", Qt::Key_Return, none, Effect::Closed);
+        row("Space on BitBtn1", false, "BitBtn1", Qt::Key_Space, none, Effect::Closed);
+        row("Return on BitBtn2", false, "BitBtn2", Qt::Key_Return, none, Effect::ProfileFiled);
+        row("Space on BitBtn2", false, "BitBtn2", Qt::Key_Space, none, Effect::ProfileFiled);
+        row("keypad Enter on BitBtn3", false, "BitBtn3", Qt::Key_Enter, keypad, Effect::WalkStarted);
+        row("Space on BitBtn3", false, "BitBtn3", Qt::Key_Space, none, Effect::WalkStarted);
+        row("Return on an offered cell", true, "CellButton104", Qt::Key_Return, none, Effect::SteppedTo104);
+        row("Space on an offered cell", true, "CellButton104", Qt::Key_Space, none, Effect::SteppedTo104);
+
+        // Enter on a list or grid presses BitBtn3, but only while it is enabled.
+        row("Return on ListBox1", false, "ListBox1", Qt::Key_Return, none, Effect::WalkStarted);
+        row("keypad Enter on ListBox3", false, "ListBox3", Qt::Key_Enter, keypad, Effect::WalkStarted);
+        row("Return on StringGrid1", false, "StringGrid1", Qt::Key_Return, none, Effect::WalkStarted);
+        row("Return on StringGrid3", false, "StringGrid3", Qt::Key_Return, none, Effect::WalkStarted);
+        row("Return on ListBox2 while walking", true, "ListBox2", Qt::Key_Return, none, Effect::Nothing);
+        row("Return on StringGrid2 while walking", true, "StringGrid2", Qt::Key_Return, none, Effect::Nothing);
+
+        // Alt+C from anywhere, C alone on a button or a grid, presses BitBtn1.
+        row("Alt+C on ListBox1", false, "ListBox1", Qt::Key_C, alt, Effect::Closed);
+        row("Alt+C on BitBtn3", false, "BitBtn3", Qt::Key_C, alt, Effect::Closed);
+        row("Alt+C on StringGrid2", false, "StringGrid2", Qt::Key_C, alt, Effect::Closed);
+        row("C on BitBtn2", false, "BitBtn2", Qt::Key_C, none, Effect::Closed);
+        row("C on a cell button", true, "CellButton104", Qt::Key_C, none, Effect::Closed);
+        row("C on StringGrid1", false, "StringGrid1", Qt::Key_C, none, Effect::Closed);
+        row("C on ListBox1", false, "ListBox1", Qt::Key_C, none, Effect::Nothing);
+
+        // No button is a cancel button.
+        row("Esc on BitBtn1", false, "BitBtn1", Qt::Key_Escape, none, Effect::Nothing);
+        row("Esc on ListBox1", false, "ListBox1", Qt::Key_Escape, none, Effect::Nothing);
+    }
+
+    void keys()
+    {
+        QFETCH(bool, walking);
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(Effect, effect);
+
+        TForm1& form = *form_;
+        if (walking)
+            Find<QPushButton>(form, "BitBtn3")->click();
+        Find<QWidget>(form, focus)->setFocus();
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        const QStringList stepRow2Before = GridRow(form, "StringGrid2", 2);
+
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key),
+                        static_cast<Qt::KeyboardModifiers>(modifiers));
+
+        // Alt+C goes through the mnemonic, which clicks after a short animation.
+        if (effect == Effect::Closed) {
+            QTRY_VERIFY(!form.isVisible());
+            return;
+        }
+        QTest::qWait(150); // long enough for a mnemonic click that should not come
+        QVERIFY(form.isVisible());
+        const bool walkStarted = effect == Effect::WalkStarted || (walking && effect != Effect::ProfileFiled);
+        QCOMPARE(Find<QPushButton>(form, "BitBtn3")->isEnabled(), !walkStarted);
+        QCOMPARE(GridText(form, "StringGrid2", 1, 1), walkStarted ? QStringLiteral("120") : QString());
+        QCOMPARE(GridText(form, "StringGrid3", 0, 1), effect == Effect::ProfileFiled ? QStringLiteral("1") : QString());
+        if (effect == Effect::SteppedTo104)
+            QCOMPARE(GridRow(form, "StringGrid2", 2), (QStringList{"2", "104", "19303"}));
+        else
+            QCOMPARE(GridRow(form, "StringGrid2", 2), stepRow2Before);
+    }
+
+private:
+    std::unique_ptr<ScriptedHeights> heights_;
+    std::unique_ptr<TForm1> form_;
+};
+
+QTEST_MAIN(WindowKeysTest)
+#include "window_keys_test.moc"

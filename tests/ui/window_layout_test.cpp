@@ -1,0 +1,392 @@
+// The window as it stands after start-up: its controls, their places,
+// captions, fonts and colours, and the state the first terrain leaves.
+
+#include "window_test_support.h"
+
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QIcon>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QtTest>
+
+#include <memory>
+
+using namespace greedy;
+using namespace greedy::test;
+
+class WindowLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        heights_ = std::make_unique<ScriptedHeights>(std::vector<std::vector<Height>>{PeakTerrain()});
+        form_ = std::make_unique<TForm1>(*heights_);
+    }
+    void cleanup()
+    {
+        form_.reset();
+        heights_.reset();
+    }
+
+    void windowItself()
+    {
+        TForm1& form = *form_;
+        QCOMPARE(form.objectName(), QStringLiteral("Form1"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Greedy-Algorithmus"));
+        QCOMPARE(form.size(), QSize(1350, 827));
+        QCOMPARE(form.pos(), QPoint(303, 147));
+        QVERIFY(form.maximumWidth() > 1350 && form.maximumHeight() > 827);
+        QVERIFY(form.minimumWidth() < 1350 && form.minimumHeight() < 827);
+
+        // One picture at three sizes, so that it stays sharp at twice the pixel density.
+        const QList<QSize> sizes = form.windowIcon().availableSizes();
+        for (const QSize size : {QSize(32, 32), QSize(64, 64), QSize(256, 256)})
+            QVERIFY2(sizes.contains(size), qPrintable(QStringLiteral("icon size %1").arg(size.width())));
+        QVERIFY(form.windowIcon().pixmap(32, 32).toImage().hasAlphaChannel());
+
+        const QFontInfo windowFont(form.font());
+        QCOMPARE(windowFont.pixelSize(), 11);
+        QCOMPARE(windowFont.styleHint(), QFont::SansSerif);
+    }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<bool>("sizedToText");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("family"); // empty: the window's font
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<QColor>("colour"); // invalid: the platform's
+
+        const QColor none;
+        const QColor green(0, 128, 0), red(255, 0, 0), blue(0, 0, 255), maroon(128, 0, 0);
+        const QString times = QStringLiteral("Times New Roman");
+        const QString courier = QStringLiteral("Courier New");
+
+        auto row = [](const char* name, const char* parent, QRect geometry, bool sizedToText, const QString& text,
+                      const QString& family, int pixels, bool bold, bool italic, const QColor& colour) {
+            QTest::newRow(name) << QString::fromLatin1(parent) << geometry << sizedToText << text << family << pixels
+                                << bold << italic << colour;
+        };
+        // Labels size themselves to their text: only their places are fixed.
+        row("Panel1", "Form1Content", {0, 8, 1345, 785}, false, {}, {}, 11, false, false, none);
+        row("GroupBox1", "Panel1", {328, 24, 745, 753}, false, "Kartenansicht", {}, 11, false, false, none);
+        row("GroupBox2", "Panel1", {8, 64, 313, 713}, false, "Steuerung und Auswertung", {}, 11, false, false, none);
+        row("GroupBox3", "Panel1", {1080, 24, 257, 753}, false, "Tracking", {}, 11, false, false, none);
+        row("Label1", "GroupBox2", {144, 672, 94, 13}, true, "noch nicht gestartet", {}, 11, false, false, none);
+        row("Label2", "GroupBox2", {160, 480, 33, 24}, true, "31840", times, 21, true, true, green);
+        row("Label3", "GroupBox2", {240, 480, 33, 24}, true, "10", times, 21, true, true, green);
+        row("Label4", "GroupBox3", {16, 48, 13, 23}, true, "?", courier, 21, true, true, red);
+        row("Label5", "GroupBox3", {104, 48, 13, 23}, true, "?", courier, 21, true, true, red);
+        row("Label6", "GroupBox3", {72, 712, 13, 23}, true, "?", courier, 21, true, true, blue);
+        row("Label7", "GroupBox3", {144, 712, 13, 23}, true, "?", courier, 21, true, true, green);
+        row("BitBtn1", "GroupBox2", {8, 144, 297, 25}, false, "S&chließen", {}, 11, false, false, none);
+        row("BitBtn2", "GroupBox2", {8, 80, 297, 25}, false, "neues Geländeprofil", {}, 11, false, false, none);
+        row("BitBtn3", "GroupBox2", {8, 112, 297, 25}, false, "Startposition wählen", {}, 11, false, false, none);
+        // Static texts keep at least their designed size.
+        row("StaticText1", "GroupBox2", {8, 672, 111, 17}, false, "Startposition festlegen:", {}, 11, false, false, none);
+        row("StaticText2", "GroupBox2", {16, 32, 80, 20}, false, "Erstelldatum:", times, 13, true, true, green);
+        row("StaticText3", "GroupBox2", {16, 56, 78, 20}, false, "Arbeitsstand:", times, 13, true, true, red);
+        row("StaticText4", "GroupBox2", {112, 32, 66, 20}, false, "01.02.2026", times, 13, true, true, green);
+        row("StaticText5", "GroupBox2", {112, 56, 59, 20}, false, "3.03.2026", times, 13, true, true, red);
+        row("StaticText6", "Panel1", {72, 24, 179, 28}, false, "Greedy Algorithmus", times, 21, true, true, maroon);
+        row("StaticText7", "GroupBox2", {160, 464, 145, 17}, false, "größtes und kleinstes Element", {}, 11, false, false, none);
+        row("StaticText8", "GroupBox2", {160, 184, 66, 17}, false, "Elementeliste", {}, 11, false, false, none);
+        row("StaticText9", "GroupBox2", {160, 512, 138, 17}, false, "Plätze des größten Elements", {}, 11, false, false, none);
+        row("StaticText10", "GroupBox2", {160, 592, 144, 17}, false, "Plätze des kleinsten Elements", {}, 11, false, false, none);
+        row("StaticText11", "GroupBox3", {8, 280, 111, 17}, false, "Liste der Maximalwerte", {}, 11, false, false, none);
+        row("StaticText12", "GroupBox3", {8, 720, 64, 17}, false, "Durchschnitt", {}, 11, false, false, none);
+        row("StaticText13", "GroupBox3", {8, 24, 126, 17}, false, "Abstand zum Maximalwert", {}, 11, false, false, none);
+        row("StringGrid1", "GroupBox2", {8, 184, 145, 473}, false, {}, courier, 19, true, false, red);
+        row("StringGrid2", "GroupBox3", {8, 80, 233, 185}, false, {}, courier, 15, true, true, green);
+        row("StringGrid3", "GroupBox3", {8, 296, 217, 409}, false, {}, courier, 13, true, true, QColor(255, 255, 0));
+        row("ListBox1", "GroupBox2", {160, 208, 137, 241}, false, {}, {}, 11, false, false, none);
+        row("ListBox2", "GroupBox2", {160, 536, 145, 41}, false, {}, {}, 11, false, false, none);
+        row("ListBox3", "GroupBox2", {160, 616, 145, 41}, false, {}, {}, 11, false, false, none);
+    }
+
+    void controls()
+    {
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        QFETCH(bool, sizedToText);
+        QFETCH(QString, text);
+        QFETCH(QString, family);
+        QFETCH(int, pixels);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QFETCH(QColor, colour);
+
+        QWidget* control = Find<QWidget>(*form_, QString::fromLatin1(QTest::currentDataTag()));
+        QCOMPARE(control->parentWidget()->objectName(), parent);
+        QCOMPARE(control->pos(), geometry.topLeft());
+        if (sizedToText)
+            QCOMPARE(control->size(), control->sizeHint());
+        else if (qobject_cast<QLabel*>(control) != nullptr)
+            QVERIFY(control->width() >= std::max(geometry.width(), control->sizeHint().width())
+                    && control->height() == geometry.height());
+        else
+            QCOMPARE(control->size(), geometry.size());
+
+        if (auto* label = qobject_cast<QLabel*>(control))
+            QCOMPARE(label->text(), text);
+        else if (auto* button = qobject_cast<QPushButton*>(control))
+            QCOMPARE(button->text(), text);
+        else if (auto* box = qobject_cast<QGroupBox*>(control))
+            QCOMPARE(box->title(), text);
+
+        const QFont font = control->font();
+        if (!family.isEmpty())
+            QCOMPARE(font.family(), family);
+        else
+            QCOMPARE(font, form_->font());
+        QCOMPARE(font.pixelSize(), pixels);
+        QCOMPARE(font.bold(), bold);
+        QCOMPARE(font.italic(), italic);
+        if (colour.isValid()) {
+            const bool grid = qobject_cast<QTableView*>(control) != nullptr;
+            QCOMPARE(control->palette().color(grid ? QPalette::Text : QPalette::WindowText), colour);
+        }
+        QCOMPARE(control->focusPolicy() == Qt::NoFocus,
+                 qobject_cast<QLabel*>(control) || qobject_cast<QGroupBox*>(control)
+                     || (qobject_cast<QFrame*>(control) && !qobject_cast<QAbstractScrollArea*>(control)));
+    }
+
+    void bitmapButtonsCarryGlyphs()
+    {
+        for (const char* name : {"BitBtn1", "BitBtn2", "BitBtn3"}) {
+            const QPushButton* button = Find<QPushButton>(*form_, QString::fromLatin1(name));
+            QVERIFY2(!button->icon().isNull(), name);
+            QCOMPARE(button->iconSize(), QSize(18, 18));
+            QVERIFY2(button->autoDefault(), name);
+        }
+    }
+
+    void stringGrids_data()
+    {
+        QTest::addColumn<QStringList>("headers");
+        QTest::addColumn<int>("rows"); // header included
+        QTest::addColumn<int>("columnWidth");
+        QTest::addColumn<QColor>("fixed");
+        QTest::addColumn<QColor>("background"); // invalid: the platform's
+
+        QTest::newRow("StringGrid1") << QStringList{"Platz", "Wert"} << 257 << 64 << QColor(153, 180, 209)
+                                     << QColor();
+        QTest::newRow("StringGrid2") << QStringList{"Platz", "Pos.", "Hight"} << 257 << 70 << QColor(185, 209, 234)
+                                     << QColor();
+        QTest::newRow("StringGrid3") << QStringList{"Platz", "MAX", "Percent"} << 100 << 64 << QColor(0, 0, 0)
+                                     << QColor(0, 0, 255);
+    }
+
+    void stringGrids()
+    {
+        QFETCH(QStringList, headers);
+        QFETCH(int, rows);
+        QFETCH(int, columnWidth);
+        QFETCH(QColor, fixed);
+        QFETCH(QColor, background);
+
+        const QString name = QString::fromLatin1(QTest::currentDataTag());
+        QTableView* grid = Find<QTableView>(*form_, name);
+        const QAbstractItemModel* model = grid->model();
+        QCOMPARE(GridRow(*form_, name, 0), headers);
+        QCOMPARE(model->rowCount() + 1, rows);
+        QCOMPARE(model->columnCount(), headers.size());
+        for (int column = 0; column < headers.size(); ++column)
+            QCOMPARE(grid->columnWidth(column), columnWidth);
+        QCOMPARE(grid->rowHeight(0), 24);
+        QCOMPARE(grid->horizontalHeader()->height(), 24);
+        QVERIFY(grid->verticalHeader()->isHidden());
+        QVERIFY(grid->showGrid());
+        QCOMPARE(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(grid->selectionMode(), QAbstractItemView::ContiguousSelection);
+        QVERIFY(!grid->tabKeyNavigation());
+        if (background.isValid())
+            QCOMPARE(grid->palette().color(QPalette::Base), background);
+
+        // The header row and column 0 are drawn in the fixed colour; column 0
+        // cannot be selected, and the current cell starts at (1, 1).
+        QCOMPARE(model->headerData(0, Qt::Horizontal, Qt::BackgroundRole).value<QBrush>().color(), fixed);
+        QCOMPARE(model->index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color(), fixed);
+        QVERIFY(!model->index(5, 1).data(Qt::BackgroundRole).isValid());
+        QVERIFY(!(model->flags(model->index(3, 0)) & Qt::ItemIsSelectable));
+        QVERIFY(model->flags(model->index(3, 1)) & Qt::ItemIsSelectable);
+        QCOMPARE(grid->currentIndex(), model->index(0, 1));
+    }
+
+    void listBoxesHaveFixedItemHeight()
+    {
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        for (const char* name : {"ListBox1", "ListBox2", "ListBox3"}) {
+            QListWidget* list = Find<QListWidget>(*form_, QString::fromLatin1(name));
+            QVERIFY2(list->count() > 0, name);
+            QCOMPARE(list->visualItemRect(list->item(0)).height(), 13);
+        }
+    }
+
+    void statusBar()
+    {
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QStatusBar* bar = Find<QStatusBar>(*form_, QStringLiteral("StatusBar1"));
+        QCOMPARE(form_->statusBar(), bar);
+        QCOMPARE(bar->height(), 19);
+        QCOMPARE(bar->geometry().bottom(), form_->height() - 1);
+        QCOMPARE(bar->width(), form_->width());
+        QVERIFY(bar->isSizeGripEnabled());
+
+        const int widths[] = {170, 50, 170, 50, 50, 50, 50, 50, 50, 50};
+        int left = 0;
+        for (int i = 0; i < 11; ++i) {
+            const QLabel* panel = Find<QLabel>(*form_, QStringLiteral("StatusPanel%1").arg(i));
+            QCOMPARE(panel->parentWidget(), bar);
+            QCOMPARE(panel->frameShadow(), QFrame::Sunken);
+            QCOMPARE(panel->x(), left);
+            if (i < 10)
+                QCOMPARE(panel->width(), widths[i]);
+            left += panel->width();
+        }
+        // The last panel stretches with the window.
+        const QLabel* last = Find<QLabel>(*form_, QStringLiteral("StatusPanel10"));
+        const int before = last->width();
+        form_->resize(1500, 827);
+        QTRY_COMPARE(last->width(), before + 150);
+    }
+
+    void startUpState()
+    {
+        TForm1& form = *form_;
+        const std::vector<Height> heights = PeakTerrain();
+
+        QCOMPARE(LabelText(form, "Label1"), QStringLiteral("noch nicht gestartet"));
+        QCOMPARE(LabelText(form, "Label2"), QStringLiteral("31840"));
+        QCOMPARE(LabelText(form, "Label3"), QStringLiteral("10"));
+        for (const char* name : {"Label4", "Label5", "Label6", "Label7"})
+            QCOMPARE(LabelText(form, name), QStringLiteral("?"));
+        const QString statusTexts[] = {"maximaler Wert in der Matrix:", "31840", "minimaler Wert in der Matrix:", "10"};
+        for (int i = 0; i < 11; ++i)
+            QCOMPARE(LabelText(form, QStringLiteral("StatusPanel%1").arg(i)), i < 4 ? statusTexts[i] : QString());
+
+        QStringList expectedHeights;
+        for (const Height height : heights)
+            expectedHeights << QString::number(height);
+        QCOMPARE(ListItems(form, "ListBox1"), expectedHeights);
+        QCOMPARE(ListItems(form, "ListBox2"), QStringList{"200"});
+        QCOMPARE(ListItems(form, "ListBox3"), QStringList{"1"});
+
+        for (CellNo k = 1; k <= CellCount; ++k) {
+            const QString number = QString::number(k);
+            const QString height = expectedHeights[k - 1];
+            QCOMPARE(GridRow(form, "StringGrid1", k), (QStringList{number, height}));
+            const QPushButton* button = CellButton(form, k);
+            QVERIFY(!button->isHidden() && !button->isEnabled());
+            QCOMPARE(button->text(), height);
+            const QLabel* panel = Find<QLabel>(form, QStringLiteral("CellPanel%1").arg(k));
+            QCOMPARE(panel->text(), height);
+            QCOMPARE(panel->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+            QCOMPARE(LabelText(form, QStringLiteral("CellLabel%1").arg(k)), number);
+        }
+        for (int row = 1; row <= 256; ++row)
+            QCOMPARE(GridRow(form, "StringGrid2", row), (QStringList{"", "", ""}));
+        for (int row = 1; row < 100; ++row)
+            QCOMPARE(GridRow(form, "StringGrid3", row), (QStringList{"", "", ""}));
+        QVERIFY(Find<QPushButton>(form, "BitBtn3")->isEnabled());
+        QVERIFY(Find<QPushButton>(form, "BitBtn2")->isEnabled());
+        QVERIFY(Find<QPushButton>(form, "BitBtn1")->isEnabled());
+    }
+
+    void cellGeometry_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::newRow("first cell") << 1 << QPoint(10, 20);
+        QTest::newRow("end of first row") << 16 << QPoint(685, 20);
+        QTest::newRow("start of second row") << 17 << QPoint(10, 65);
+        QTest::newRow("start cell") << 120 << QPoint(325, 335);
+        QTest::newRow("last cell") << 256 << QPoint(685, 695);
+    }
+
+    void cellGeometry()
+    {
+        QFETCH(int, cell);
+        QFETCH(QPoint, topLeft);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+
+        QWidget* board = Find<QWidget>(*form_, "GroupBox1");
+        QPushButton* button = CellButton(*form_, cell);
+        QLabel* panel = Find<QLabel>(*form_, QStringLiteral("CellPanel%1").arg(cell));
+        QLabel* label = Find<QLabel>(*form_, QStringLiteral("CellLabel%1").arg(cell));
+        const QRect expected(topLeft, QSize(40, 40));
+        QCOMPARE(button->geometry(), expected);
+        QCOMPARE(panel->geometry(), expected);
+        QCOMPARE(button->parentWidget(), board);
+        QCOMPARE(panel->parentWidget(), board);
+        QCOMPARE(label->parentWidget(), panel);
+        QCOMPARE(button->property("tag").toInt(), cell);
+
+        // The button covers its panel; the number label lies inside the panel.
+        QCOMPARE(board->childAt(expected.center()), button);
+        QVERIFY(panel->rect().contains(label->geometry()));
+        QCOMPARE(label->size(), label->sizeHint());
+
+        QCOMPARE(panel->font().family(), QStringLiteral("Courier New"));
+        QCOMPARE(panel->font().pixelSize(), 13);
+        QVERIFY(panel->font().bold());
+        QCOMPARE(panel->alignment(), Qt::AlignCenter);
+        QCOMPARE(panel->frameShadow(), QFrame::Raised);
+        QCOMPARE(label->font().family(), QStringLiteral("Courier New"));
+        QCOMPARE(label->font().pixelSize(), 9);
+        QVERIFY(label->font().bold());
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(button->font(), form_->font());
+    }
+
+    void scrollBarsOnlyWhenTooSmall_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("horizontal");
+        QTest::addColumn<bool>("vertical");
+        QTest::newRow("designed size") << QSize(1350, 827) << false << false;
+        QTest::newRow("just large enough") << QSize(1345, 812) << false << false;
+        QTest::newRow("larger") << QSize(1600, 1000) << false << false;
+        QTest::newRow("one pixel too narrow") << QSize(1344, 900) << true << false;
+        QTest::newRow("one pixel too low") << QSize(1400, 811) << false << true;
+        QTest::newRow("small") << QSize(600, 400) << true << true;
+    }
+
+    void scrollBarsOnlyWhenTooSmall()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, horizontal);
+        QFETCH(bool, vertical);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        form_->resize(size);
+        QTRY_COMPARE(form_->size(), size);
+
+        auto* scroller = qobject_cast<QScrollArea*>(form_->centralWidget());
+        QVERIFY(scroller != nullptr);
+        QTRY_COMPARE(scroller->horizontalScrollBar()->isVisible(), horizontal);
+        QTRY_COMPARE(scroller->verticalScrollBar()->isVisible(), vertical);
+        // Resizing moves no control.
+        const QWidget* board = Find<QWidget>(*form_, "GroupBox1");
+        QCOMPARE(board->mapTo(scroller->widget(), QPoint(0, 0)), QPoint(328, 32));
+    }
+
+private:
+    std::unique_ptr<ScriptedHeights> heights_;
+    std::unique_ptr<TForm1> form_;
+};
+
+QTEST_MAIN(WindowLayoutTest)
+#include "window_layout_test.moc"
