@@ -97,6 +97,10 @@ const FixedCase FixedCases[] = {
     {"Scientific_100000",   100000.0, 0, ".", "1E5"},
     {"Scientific_100000_TwoDecimals", 100000.0, 2, ".", "1E5"},
     {"Scientific_1e20",     1e20,     0, ".", "1E20"},
+    // 1006499999999999998951424 in binary: its 18 digits round up to
+    // 100650000000000000, which then rounds up at the cut; the binary value
+    // itself lies below 1.0065E24.
+    {"Scientific_18DigitsDecide", 1.0065e24, 0, ".", "1.007E24"},
 
     // The separator is whatever the caller hands in.
     {"Comma_60_625",        60.625,   2, ",", "60,63"},
