@@ -1,0 +1,255 @@
+// Walks driven with the mouse through the real window: start, steps, closing
+// profiles, the decimal separator, and failures inside a handler.
+
+#include "window_test_support.h"
+#include "ui/grid_model.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace greedy;
+using namespace greedy::test;
+
+namespace {
+
+std::vector<CellNo> Cells(std::initializer_list<CellNo> cells) { return cells; }
+
+} // namespace
+
+class WindowWalkTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        separator_ = QStringLiteral(".");
+        heights_ = std::make_unique<ScriptedHeights>(std::vector<std::vector<Height>>{PeakTerrain(), FlatTerrain(), PeakTerrain()});
+        form_ = std::make_unique<TForm1>(*heights_, [this] { return separator_; });
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+    void cleanup()
+    {
+        form_.reset();
+        heights_.reset();
+    }
+
+    void mouseWalkAndNewProfile()
+    {
+        TForm1& form = *form_;
+        QPushButton* start = Find<QPushButton>(form, "BitBtn3");
+
+        QTest::mouseClick(start, Qt::LeftButton);
+        QVERIFY(!start->isEnabled());
+        QCOMPARE(GridRow(form, "StringGrid2", 1), (QStringList{"1", "120", "25000"}));
+        QCOMPARE(GridRow(form, "StringGrid2", 2), (QStringList{"", "", ""}));
+        QCOMPARE(LabelText(form, "Label1"), QStringLiteral("noch nicht gestartet"));
+        QCOMPARE(LabelText(form, "Label4"), QStringLiteral("6840"));
+        QCOMPARE(LabelText(form, "Label5"), QStringLiteral("78.52 %"));
+        QVERIFY(CellButton(form, 120)->isHidden());
+        QCOMPARE(Find<QLabel>(form, "CellPanel120")->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+        QCOMPARE(OfferedCells(form), Cells({103, 104, 105, 119, 121, 135, 136, 137}));
+
+        // A covered cell that is not offered ignores the mouse.
+        QTest::mouseClick(CellButton(form, 200), Qt::LeftButton);
+        QCOMPARE(GridRow(form, "StringGrid2", 2), (QStringList{"", "", ""}));
+
+        QTest::mouseClick(CellButton(form, 104), Qt::LeftButton);
+        QCOMPARE(LabelText(form, "Label1"), QStringLiteral("104"));
+        QCOMPARE(GridRow(form, "StringGrid2", 2), (QStringList{"2", "104", "19303"}));
+        QCOMPARE(LabelText(form, "Label4"), QStringLiteral("12537"));
+        QCOMPARE(LabelText(form, "Label5"), QStringLiteral("60.63 %"));
+        QVERIFY(CellButton(form, 104)->isHidden());
+        QCOMPARE(Find<QLabel>(form, "CellPanel104")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(CellButton(form, 120)->isHidden());
+        // The start cell, already visited, is not offered again.
+        QCOMPARE(OfferedCells(form), Cells({87, 88, 89, 103, 105, 119, 121}));
+        // Uncovered, the panel shows its own number label in a visible place.
+        const QLabel* number = Find<QLabel>(form, "CellLabel104");
+        QVERIFY(number->isVisible());
+        QVERIFY(Find<QLabel>(form, "CellPanel104")->rect().contains(number->geometry()));
+
+        QTest::mouseClick(Find<QPushButton>(form, "BitBtn2"), Qt::LeftButton);
+        QCOMPARE(GridRow(form, "StringGrid3", 1), (QStringList{"1", "31840", "60.63 %"}));
+        QCOMPARE(GridRow(form, "StringGrid3", 2), (QStringList{"", "", ""}));
+        QCOMPARE(LabelText(form, "Label6"), QStringLiteral("1.254E4"));
+        QCOMPARE(LabelText(form, "Label7"), QStringLiteral("60.63%"));
+        QCOMPARE(LabelText(form, "Label4"), QStringLiteral("?"));
+        QCOMPARE(LabelText(form, "Label5"), QStringLiteral("?"));
+        QCOMPARE(LabelText(form, "Label1"), QStringLiteral("104"));
+        QVERIFY(start->isEnabled());
+        for (int row = 1; row <= 256; ++row)
+            QCOMPARE(GridRow(form, "StringGrid2", row), (QStringList{"", "", ""}));
+
+        // The flat terrain: every cell covered again, red, with the new height,
+        // and every cell holds both extremes.
+        QVERIFY(OfferedCells(form).empty());
+        QStringList allCells;
+        for (CellNo k = 1; k <= CellCount; ++k) {
+            QVERIFY(!CellButton(form, k)->isHidden());
+            QCOMPARE(CellButton(form, k)->text(), QStringLiteral("500"));
+            QCOMPARE(Find<QLabel>(form, QStringLiteral("CellPanel%1").arg(k))->text(), QStringLiteral("500"));
+            QCOMPARE(GridText(form, "StringGrid1", 1, k), QStringLiteral("500"));
+            allCells << QString::number(k);
+        }
+        QCOMPARE(Find<QLabel>(form, "CellPanel120")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(ListItems(form, "ListBox1"), QStringList(256, QStringLiteral("500")));
+        QCOMPARE(ListItems(form, "ListBox2"), allCells);
+        QCOMPARE(ListItems(form, "ListBox3"), allCells);
+        QCOMPARE(LabelText(form, "Label2"), QStringLiteral("500"));
+        QCOMPARE(LabelText(form, "StatusPanel3"), QStringLiteral("500"));
+
+        // Back to a terrain with single extremes: the lists shrink again.
+        QTest::mouseClick(Find<QPushButton>(form, "BitBtn2"), Qt::LeftButton);
+        QCOMPARE(GridRow(form, "StringGrid3", 2), (QStringList{"2", "500", "0.00 %"}));
+        QCOMPARE(ListItems(form, "ListBox1").size(), 256);
+        QCOMPARE(ListItems(form, "ListBox1")[119], QStringLiteral("25000"));
+        QCOMPARE(ListItems(form, "ListBox2"), QStringList{"200"});
+        QCOMPARE(ListItems(form, "ListBox3"), QStringList{"1"});
+        QCOMPARE(LabelText(form, "Label6"), QStringLiteral("6269"));
+        QCOMPARE(LabelText(form, "Label7"), QStringLiteral("30.31%"));
+    }
+
+    void decimalSeparator_data()
+    {
+        QTest::addColumn<QString>("systemPoint");
+        QTest::addColumn<QString>("percent");
+        QTest::newRow("full stop") << "." << "60.63 %";
+        QTest::newRow("comma") << "," << "60,63 %";
+        QTest::newRow("momayyez") << QString(QChar(0x066B)) << QString::fromUtf8("60\u066B63 %");
+        QTest::newRow("none") << "" << "60.63 %";
+        QTest::newRow("two characters") << ",," << "60.63 %";
+    }
+
+    void decimalSeparator()
+    {
+        QFETCH(QString, systemPoint);
+        QFETCH(QString, percent);
+        TForm1& form = *form_;
+
+        QTest::mouseClick(Find<QPushButton>(form, "BitBtn3"), Qt::LeftButton);
+        QCOMPARE(LabelText(form, "Label5"), QStringLiteral("78.52 %"));
+
+        // The window hears of changed regional settings; texts already shown stay.
+        separator_ = systemPoint;
+        QEvent change(QEvent::LocaleChange);
+        QApplication::sendEvent(&form, &change);
+        QCOMPARE(LabelText(form, "Label5"), QStringLiteral("78.52 %"));
+
+        QTest::mouseClick(CellButton(form, 104), Qt::LeftButton);
+        QCOMPARE(LabelText(form, "Label5"), percent);
+    }
+
+    void separatorReadAtStartUp()
+    {
+        form_.reset();
+        heights_ = std::make_unique<ScriptedHeights>(std::vector<std::vector<Height>>{PeakTerrain()});
+        separator_ = QStringLiteral(",");
+        form_ = std::make_unique<TForm1>(*heights_, [this] { return separator_; });
+        QTest::mouseClick(Find<QPushButton>(*form_, "BitBtn3"), Qt::LeftButton);
+        QCOMPARE(LabelText(*form_, "Label5"), QStringLiteral("78,52 %"));
+    }
+
+    void profileListGrowsPastItsRows()
+    {
+        TForm1& form = *form_;
+        QPushButton* newProfile = Find<QPushButton>(form, "BitBtn2");
+        const QAbstractItemModel* model = Find<QTableView>(form, "StringGrid3")->model();
+        for (int profile = 1; profile <= 99; ++profile)
+            newProfile->click();
+        QCOMPARE(model->rowCount(), 99);
+        QCOMPARE(GridText(form, "StringGrid3", 0, 99), QStringLiteral("99"));
+
+        newProfile->click();
+        QCOMPARE(model->rowCount(), 100);
+        QCOMPARE(GridRow(form, "StringGrid3", 100), (QStringList{"100", "31840", "0.00 %"}));
+        newProfile->click();
+        QCOMPARE(model->rowCount(), 101);
+        QCOMPARE(GridText(form, "StringGrid3", 0, 101), QStringLiteral("101"));
+    }
+
+    void failingHandlerIsReported()
+    {
+        // The source fails in the middle of the second terrain.
+        form_.reset();
+        heights_ = std::make_unique<ScriptedHeights>(std::vector<std::vector<Height>>{PeakTerrain()}, 256 + 10);
+        form_ = std::make_unique<TForm1>(*heights_);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+
+        QString shown;
+        QTimer::singleShot(0, this, [&shown] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        Find<QPushButton>(*form_, "BitBtn2")->click();
+        QCOMPARE(shown, QStringLiteral("Höhenquelle erschöpft"));
+
+        // The program goes on: what the handler wrote before the failure is
+        // shown, and the next action works.
+        QVERIFY(form_->isVisible());
+        QCOMPARE(GridText(*form_, "StringGrid3", 0, 1), QStringLiteral("1"));
+        QPushButton* start = Find<QPushButton>(*form_, "BitBtn3");
+        QVERIFY(start->isEnabled());
+        QTest::mouseClick(start, Qt::LeftButton);
+        QCOMPARE(GridText(*form_, "StringGrid2", 1, 1), QStringLiteral("120"));
+    }
+
+    void closeBoxEndsTheWindow()
+    {
+        QVERIFY(form_->close());
+        QVERIFY(!form_->isVisible());
+    }
+
+    // The grid as such: writes past the last row and the batching of updates.
+    void gridKeepsWritesPastItsLastRow()
+    {
+        ui::GridModel fixed(3, 4, ui::GridModel::Growth::Fixed);
+        fixed.SetCell(1, 9, QStringLiteral("hidden"));
+        fixed.Flush();
+        QCOMPARE(fixed.rowCount(), 3);
+        QCOMPARE(fixed.Cell(1, 9), QStringLiteral("hidden"));
+        fixed.SetCell(1, 9, QString());
+        QCOMPARE(fixed.Cell(1, 9), QString());
+        QCOMPARE(fixed.Cell(1, 3), QString());
+    }
+
+    void gridAnnouncesChangesOncePerFlush()
+    {
+        ui::GridModel grid(3, 10, ui::GridModel::Growth::Fixed);
+        QSignalSpy changed(&grid, &QAbstractItemModel::dataChanged);
+        QSignalSpy headers(&grid, &QAbstractItemModel::headerDataChanged);
+        grid.SetCell(0, 0, QStringLiteral("Platz"));
+        grid.SetCell(1, 3, QStringLiteral("a"));
+        grid.SetCell(2, 7, QStringLiteral("b"));
+        grid.SetCell(1, 5, QStringLiteral("c"));
+        QCOMPARE(changed.count(), 0);
+        grid.Flush();
+        QCOMPARE(headers.count(), 1);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed[0][0].toModelIndex(), grid.index(2, 1));
+        QCOMPARE(changed[0][1].toModelIndex(), grid.index(6, 2));
+        QCOMPARE(grid.index(4, 1).data().toString(), QStringLiteral("c"));
+        QCOMPARE(grid.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Platz"));
+
+        // Rewriting the same texts announces nothing.
+        grid.SetCell(1, 3, QStringLiteral("a"));
+        grid.Flush();
+        QCOMPARE(changed.count(), 1);
+    }
+
+private:
+    QString separator_;
+    std::unique_ptr<ScriptedHeights> heights_;
+    std::unique_ptr<TForm1> form_;
+};
+
+QTEST_MAIN(WindowWalkTest)
+#include "window_walk_test.moc"
