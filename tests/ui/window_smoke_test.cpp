@@ -1,0 +1,42 @@
+// The program's window on a real X server: it maps with its title, and a
+// mouse click on "Startposition wählen" starts a walk.
+
+#include "window_test_support.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+#include <QtTest>
+
+using namespace greedy;
+using namespace greedy::test;
+
+class WindowSmokeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mapsAndStartsAWalk()
+    {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+
+        TForm1 form; // heights drawn at random, as in the program
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.windowHandle()->title(), QStringLiteral("Greedy-Algorithmus"));
+        QVERIFY(form.windowHandle()->isExposed());
+
+        QPushButton* start = Find<QPushButton>(form, "BitBtn3");
+        QCOMPARE(start->text(), QStringLiteral("Startposition wählen"));
+        QVERIFY(start->isEnabled());
+        QCOMPARE(GridText(form, "StringGrid2", 1, 1), QString());
+
+        QTest::mouseClick(start, Qt::LeftButton);
+        QTRY_VERIFY(!start->isEnabled());
+        QCOMPARE(GridRow(form, "StringGrid2", 1),
+                 (QStringList{"1", "120", CellButton(form, 120)->text()}));
+        QVERIFY(CellButton(form, 120)->isHidden());
+        QCOMPARE(OfferedCells(form).size(), std::size_t{8});
+    }
+};
+
+QTEST_MAIN(WindowSmokeTest)
+#include "window_smoke_test.moc"
