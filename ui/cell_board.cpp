@@ -36,8 +36,6 @@ CellBoard::CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick)
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
         panel->setLineWidth(1);
         panel->setAlignment(Qt::AlignCenter);
-        panel->setBackgroundRole(QPalette::Button);
-        panel->setAutoFillBackground(true);
         panel->setFont(panelFont);
         SetColour(panel, QPalette::WindowText, Red);
         panel->setProperty(CellTag, k);

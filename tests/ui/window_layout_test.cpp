@@ -153,6 +153,7 @@ private slots:
         if (colour.isValid()) {
             const bool grid = qobject_cast<QTableView*>(control) != nullptr;
             QCOMPARE(control->palette().color(grid ? QPalette::Text : QPalette::WindowText), colour);
+            QVERIFY(ShowsColour(control, colour));
         }
         QCOMPARE(control->focusPolicy() == Qt::NoFocus,
                  qobject_cast<QLabel*>(control) || qobject_cast<QGroupBox*>(control)

@@ -6,6 +6,7 @@
 #include "ui/main_window.h"
 
 #include <QAbstractItemModel>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -101,6 +102,20 @@ inline QStringList ListItems(QWidget& form, const QString& name)
     for (int i = 0; i < list->count(); ++i)
         items << list->item(i)->text();
     return items;
+}
+
+// Whether `widget`, drawn as it is now, shows pixels of exactly `colour`
+// (solid strokes of its text do).
+inline bool ShowsColour(QWidget* widget, const QColor& colour)
+{
+    const QImage image = widget->grab().toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y).rgb() == colour.rgb())
+                return true;
+        }
+    }
+    return false;
 }
 
 // Cells whose buttons can be clicked now: visible and enabled.

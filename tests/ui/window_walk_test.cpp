@@ -53,6 +53,8 @@ private slots:
         QCOMPARE(LabelText(form, "Label5"), QStringLiteral("78.52 %"));
         QVERIFY(CellButton(form, 120)->isHidden());
         QCOMPARE(Find<QLabel>(form, "CellPanel120")->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+        QVERIFY(ShowsColour(Find<QLabel>(form, "CellPanel120"), QColor(0, 128, 0)));
+        QVERIFY(ShowsColour(Find<QLabel>(form, "CellLabel120"), QColor(255, 0, 0)));
         QCOMPARE(OfferedCells(form), Cells({103, 104, 105, 119, 121, 135, 136, 137}));
 
         // A covered cell that is not offered ignores the mouse.
@@ -66,6 +68,7 @@ private slots:
         QCOMPARE(LabelText(form, "Label5"), QStringLiteral("60.63 %"));
         QVERIFY(CellButton(form, 104)->isHidden());
         QCOMPARE(Find<QLabel>(form, "CellPanel104")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(ShowsColour(Find<QLabel>(form, "CellPanel104"), QColor(255, 0, 0)));
         QVERIFY(CellButton(form, 120)->isHidden());
         // The start cell, already visited, is not offered again.
         QCOMPARE(OfferedCells(form), Cells({87, 88, 89, 103, 105, 119, 121}));
