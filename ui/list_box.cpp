@@ -1,5 +1,6 @@
 #include "ui/list_box.h"
 
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -38,12 +39,25 @@ void ListBox::Flush()
     }
     emptied_ = false;
 
+    // Items already there take the new texts. Each item would announce its
+    // change on its own, and the view would handle 256 announcements; the
+    // model is kept quiet instead and the whole range announced once.
     const int kept = std::min<int>(count(), static_cast<int>(pending_.size()));
-    for (int i = 0; i < kept; ++i) {
-        QListWidgetItem* row = item(i);
-        if (row->text() != pending_[i])
+    int firstChanged = kept;
+    int lastChanged = -1;
+    {
+        const QSignalBlocker quiet(model());
+        for (int i = 0; i < kept; ++i) {
+            QListWidgetItem* row = item(i);
+            if (row->text() == pending_[i])
+                continue;
             row->setText(pending_[i]);
+            firstChanged = std::min(firstChanged, i);
+            lastChanged = i;
+        }
     }
+    if (firstChanged <= lastChanged)
+        emit model()->dataChanged(model()->index(firstChanged, 0), model()->index(lastChanged, 0), {Qt::DisplayRole});
     while (count() > kept)
         delete takeItem(count() - 1);
     if (pending_.size() > kept)

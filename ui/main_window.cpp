@@ -400,10 +400,26 @@ void TForm1::Flush()
         list->Flush();
 }
 
+// A new terrain hands each cell's height to its panel, its button, ListBox1
+// and StringGrid1 in turn, and its number to its label and the grid: made
+// once, the string is shared by all of them instead of built four times.
+const QString& TForm1::Text(std::string_view text)
+{
+    for (const RecentText& recent : recentTexts_) {
+        if (recent.utf8 == text)
+            return recent.text;
+    }
+    RecentText& slot = recentTexts_[nextRecentText_];
+    nextRecentText_ = (nextRecentText_ + 1) % recentTexts_.size();
+    slot.utf8.assign(text);
+    slot.text = FromUtf8(text);
+    return slot.text;
+}
+
 void TForm1::SetLabel(greedy::Label label, std::string_view text)
 {
     QLabel* target = labels_[static_cast<std::size_t>(label) - 1];
-    const QString value = FromUtf8(text);
+    const QString& value = Text(text);
     if (target->text() == value)
         return;
     target->setText(value);
@@ -412,29 +428,29 @@ void TForm1::SetLabel(greedy::Label label, std::string_view text)
 
 void TForm1::AppendToList(greedy::ListBox list, std::string_view text)
 {
-    lists_[static_cast<std::size_t>(list) - 1]->Append(FromUtf8(text));
+    lists_[static_cast<std::size_t>(list) - 1]->Append(Text(text));
 }
 
 void TForm1::EmptyList(greedy::ListBox list) { lists_[static_cast<std::size_t>(list) - 1]->Empty(); }
 
 void TForm1::SetGridCell(greedy::StringGrid grid, int column, int row, std::string_view text)
 {
-    grids_[static_cast<std::size_t>(grid) - 1]->Model().SetCell(column, row, FromUtf8(text));
+    grids_[static_cast<std::size_t>(grid) - 1]->Model().SetCell(column, row, Text(text));
 }
 
 void TForm1::SetStatusPanel(int panel, std::string_view text)
 {
     if (panel >= 0 && panel < static_cast<int>(statusPanels_.size()))
-        statusPanels_[static_cast<std::size_t>(panel)]->setText(FromUtf8(text));
+        statusPanels_[static_cast<std::size_t>(panel)]->setText(Text(text));
 }
 
 void TForm1::SetStartEnabled(bool enabled) { bitBtn3_->setEnabled(enabled); }
 
-void TForm1::SetPanelText(greedy::CellNo k, std::string_view text) { board_->SetPanelText(k, FromUtf8(text)); }
+void TForm1::SetPanelText(greedy::CellNo k, std::string_view text) { board_->SetPanelText(k, Text(text)); }
 
 void TForm1::SetPanelColour(greedy::CellNo k, greedy::CellColour colour) { board_->SetPanelColour(k, colour); }
 
-void TForm1::SetButtonText(greedy::CellNo k, std::string_view text) { board_->SetButtonText(k, FromUtf8(text)); }
+void TForm1::SetButtonText(greedy::CellNo k, std::string_view text) { board_->SetButtonText(k, Text(text)); }
 
 void TForm1::SetButtonVisible(greedy::CellNo k, bool visible) { board_->SetButtonVisible(k, visible); }
 
@@ -444,5 +460,5 @@ void TForm1::DisableAllButtons() { board_->DisableAllButtons(); }
 
 void TForm1::SetCellLabelText(greedy::CellNo k, std::string_view text)
 {
-    board_->SetLabelText(k, FromUtf8(text));
+    board_->SetLabelText(k, Text(text));
 }

@@ -12,6 +12,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
 class QGroupBox;
 class QLabel;
@@ -61,6 +63,9 @@ private:
     // exception into a message box instead of ending the program.
     void RunHandler(const std::function<void()>& handler);
     void Flush();
+    // The text as a QString; the same text asked for again in a row shares
+    // the string made the first time.
+    const QString& Text(std::string_view text);
 
     // greedy::Outputs
     void SetLabel(greedy::Label label, std::string_view text) override;
@@ -91,4 +96,11 @@ private:
     std::array<greedy::ui::ListBox*, 3> lists_{};
     std::array<QLabel*, 11> statusPanels_{};
     std::unique_ptr<greedy::ui::CellBoard> board_;
+
+    struct RecentText {
+        std::string utf8;
+        QString text;
+    };
+    std::array<RecentText, 2> recentTexts_;
+    std::size_t nextRecentText_ = 0;
 };
