@@ -6,12 +6,12 @@
 #include "ui/window_style.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
