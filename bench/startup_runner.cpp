@@ -1,0 +1,188 @@
+// Start-up of the program against a bare Qt window: launches
+// bench_startup_window and bench_startup_bare alternately, N times each
+// (after one unmeasured warm-up run of each), and prints the medians of the
+// time from fork to the first picture and from fork to exit, the peak
+// resident memory of each child (wait4), and the ratios.
+//
+// Build: cmake -S /work/main -B /work/main/build-bench -DCMAKE_BUILD_TYPE=Release
+//        cmake --build /work/main/build-bench -j2 --target bench_startup
+// Run:   /work/main/build-bench/bench/bench_startup [N]          (N defaults to 20)
+//        xvfb-run -a -s "-screen 0 1920x1080x24" /work/main/build-bench/bench/bench_startup
+// The children run on the platform in QT_QPA_PLATFORM if that is set,
+// otherwise on xcb when DISPLAY is set (as under xvfb-run), else offscreen.
+// The children's stderr goes to /dev/null unless BENCH_CHILD_STDERR is set.
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Run {
+    double toShownMs = 0;
+    double toExitMs = 0;
+    long peakKiB = 0;
+};
+
+long long MonotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+[[noreturn]] void Fail(const std::string& what)
+{
+    std::fprintf(stderr, "bench_startup: %s: %s\n", what.c_str(), std::strerror(errno));
+    std::exit(2);
+}
+
+std::string OwnDirectory()
+{
+    std::vector<char> path(PATH_MAX);
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
+    if (length <= 0)
+        Fail("readlink /proc/self/exe");
+    std::string self(path.data(), static_cast<std::size_t>(length));
+    return self.substr(0, self.rfind('/'));
+}
+
+Run Launch(const std::string& program)
+{
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        Fail("pipe");
+
+    const long long start = MonotonicNs();
+    const pid_t child = fork();
+    if (child < 0)
+        Fail("fork");
+    if (child == 0) {
+        dup2(pipeFds[1], STDOUT_FILENO);
+        // Qt's start-up chatter (runtime directory, size hints) would bury the figures.
+        if (std::getenv("BENCH_CHILD_STDERR") == nullptr) {
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, STDERR_FILENO);
+            close(null);
+        }
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeFds[1]);
+
+    // The child writes one short line just before it quits; reading it first
+    // keeps the child from blocking on a full pipe (it cannot, but is cheap).
+    std::string output;
+    char buffer[64];
+    for (;;) {
+        const ssize_t got = read(pipeFds[0], buffer, sizeof buffer);
+        if (got > 0) {
+            output.append(buffer, static_cast<std::size_t>(got));
+            continue;
+        }
+        if (got < 0 && errno == EINTR)
+            continue;
+        break;
+    }
+    close(pipeFds[0]);
+
+    int status = 0;
+    rusage usage{};
+    while (wait4(child, &status, 0, &usage) < 0) {
+        if (errno != EINTR)
+            Fail("wait4");
+    }
+    const long long end = MonotonicNs();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "bench_startup: %s did not exit cleanly (status %d)\n", program.c_str(), status);
+        std::exit(2);
+    }
+    long long shown = 0;
+    if (std::from_chars(output.data(), output.data() + output.size(), shown).ec != std::errc{} || shown < start) {
+        std::fprintf(stderr, "bench_startup: %s reported no first picture\n", program.c_str());
+        std::exit(2);
+    }
+    return {static_cast<double>(shown - start) / 1e6, static_cast<double>(end - start) / 1e6, usage.ru_maxrss};
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+template <typename Field>
+double MedianOf(const std::vector<Run>& runs, Field field)
+{
+    std::vector<double> values;
+    for (const Run& run : runs)
+        values.push_back(static_cast<double>(run.*field));
+    return Median(values);
+}
+
+const char* Verdict(double ratio, double goal) { return ratio <= goal ? "met" : "MISSED"; }
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    int n = 20;
+    if (argc > 1 && (std::from_chars(argv[1], argv[1] + std::strlen(argv[1]), n).ec != std::errc{} || n < 1)) {
+        std::fprintf(stderr, "usage: %s [runs per program, default 20]\n", argv[0]);
+        return 2;
+    }
+
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform == nullptr || *platform == '\0') {
+        const char* display = std::getenv("DISPLAY");
+        platform = display != nullptr && *display != '\0' ? "xcb" : "offscreen";
+        setenv("QT_QPA_PLATFORM", platform, 1);
+    }
+
+    const std::string dir = OwnDirectory();
+    const std::string window = dir + "/bench_startup_window";
+    const std::string bare = dir + "/bench_startup_bare";
+
+    Launch(window);
+    Launch(bare);
+    std::vector<Run> windowRuns;
+    std::vector<Run> bareRuns;
+    for (int i = 0; i < n; ++i) {
+        windowRuns.push_back(Launch(window));
+        bareRuns.push_back(Launch(bare));
+    }
+
+    const double windowShown = MedianOf(windowRuns, &Run::toShownMs);
+    const double bareShown = MedianOf(bareRuns, &Run::toShownMs);
+    const double windowExit = MedianOf(windowRuns, &Run::toExitMs);
+    const double bareExit = MedianOf(bareRuns, &Run::toExitMs);
+    const double windowPeak = MedianOf(windowRuns, &Run::peakKiB);
+    const double barePeak = MedianOf(bareRuns, &Run::peakKiB);
+
+    std::printf("platform %s, %d runs each, alternating, medians\n", platform, n);
+    std::printf("%-22s %12s %12s %8s\n", "", "program", "bare window", "ratio");
+    std::printf("%-22s %9.1f ms %9.1f ms %7.2fx\n", "fork to first picture", windowShown, bareShown,
+                windowShown / bareShown);
+    std::printf("%-22s %9.1f ms %9.1f ms %7.2fx\n", "fork to exit", windowExit, bareExit, windowExit / bareExit);
+    std::printf("%-22s %8.0f KiB %8.0f KiB %7.2fx\n", "peak RSS", windowPeak, barePeak, windowPeak / barePeak);
+    std::printf("goal 1.3x: start-up (to exit) %s, to first picture %s, peak memory %s\n",
+                Verdict(windowExit / bareExit, 1.3), Verdict(windowShown / bareShown, 1.3),
+                Verdict(windowPeak / barePeak, 1.3));
+    return 0;
+}

@@ -1,0 +1,117 @@
+#pragma once
+// Drives the real window the way a user does, for the speed and memory
+// benchmarks: presses go through QTest::mouseClick, so event delivery and
+// hit-testing are part of what is measured.
+
+#include "logic/terrain.h"
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+namespace greedy::bench {
+
+using Clock = std::chrono::steady_clock;
+
+inline double MsBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// The benchmarks measure the window without a display unless told otherwise.
+inline void DefaultToOffscreen()
+{
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+// Counts paint events, to make sure "processing the posted events" did draw.
+class PaintCounter final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    long paints = 0;
+};
+
+class WindowDriver {
+public:
+    explicit WindowDriver(std::uint64_t seed) : heights_(seed), form_(heights_)
+    {
+        form_.show();
+        if (!QTest::qWaitForWindowExposed(&form_))
+            throw std::runtime_error("the window was never exposed");
+        bitBtn2_ = Find(QStringLiteral("BitBtn2"));
+        bitBtn3_ = Find(QStringLiteral("BitBtn3"));
+        for (CellNo k = 1; k <= CellCount; ++k)
+            cells_[static_cast<std::size_t>(k - 1)] = Find(QStringLiteral("CellButton%1").arg(k));
+        Settle();
+    }
+
+    TForm1& Form() { return form_; }
+
+    // Handles everything the last press posted: layout, repaint, deferred work.
+    static void Settle()
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
+    void PressNewProfile() { QTest::mouseClick(bitBtn2_, Qt::LeftButton); }
+    void PressStart() { QTest::mouseClick(bitBtn3_, Qt::LeftButton); }
+    void PressCell(CellNo k) { QTest::mouseClick(cells_[static_cast<std::size_t>(k - 1)], Qt::LeftButton); }
+
+    bool CanStart() const { return bitBtn3_->isEnabled(); }
+
+    // Cells whose buttons can be clicked now.
+    std::vector<CellNo> Offered() const
+    {
+        std::vector<CellNo> offered;
+        for (CellNo k = 1; k <= CellCount; ++k) {
+            const QPushButton* button = cells_[static_cast<std::size_t>(k - 1)];
+            if (!button->isHidden() && button->isEnabled())
+                offered.push_back(k);
+        }
+        return offered;
+    }
+
+    // One of the offered cells, picked at random; 0 when the walk is stuck.
+    CellNo PickOffered(std::mt19937& pick) const
+    {
+        const std::vector<CellNo> offered = Offered();
+        if (offered.empty())
+            return 0;
+        return offered[std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(pick)];
+    }
+
+private:
+    QPushButton* Find(const QString& name)
+    {
+        auto* button = form_.findChild<QPushButton*>(name);
+        if (button == nullptr)
+            throw std::logic_error("no button named " + name.toStdString());
+        return button;
+    }
+
+    RandomHeights heights_;
+    TForm1 form_;
+    QPushButton* bitBtn2_ = nullptr;
+    QPushButton* bitBtn3_ = nullptr;
+    std::array<QPushButton*, CellCount> cells_{};
+};
+
+} // namespace greedy::bench

@@ -1,0 +1,121 @@
+// Speed of the window's handlers on the real window (offscreen): median and
+// p90 of "neues Geländeprofil" (CloseProfile) over 500 presses and of one
+// walk step (StepTo) over 2000 steps, each as the press alone (event
+// delivery and handler) and as the press plus handling what it posted
+// (layout and repaint). Before each new-profile press a short walk is made,
+// so that the press has a step table to clear; walks that get stuck go on
+// on a new terrain.
+//
+// Build: cmake -S /work/main -B /work/main/build-bench -DCMAKE_BUILD_TYPE=Release
+//        cmake --build /work/main/build-bench -j2 --target bench_window_speed
+// Run:   /work/main/build-bench/bench/bench_window_speed [presses] [steps]   (defaults 500 2000)
+
+#include "window_driver.h"
+
+#include <charconv>
+#include <cstring>
+
+using greedy::bench::Clock;
+using greedy::bench::MsBetween;
+
+namespace {
+
+struct Samples {
+    std::vector<double> handler;
+    std::vector<double> withEvents;
+};
+
+double Percentile(std::vector<double> values, double p)
+{
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+    return values[index];
+}
+
+void Report(const char* what, const Samples& samples, double goalMs)
+{
+    const double median = Percentile(samples.handler, 0.5);
+    std::printf("%-26s n=%-5zu handler: median %7.3f ms  p90 %7.3f ms | with events: median %7.3f ms  p90 %7.3f ms",
+                what, samples.handler.size(), median, Percentile(samples.handler, 0.9),
+                Percentile(samples.withEvents, 0.5), Percentile(samples.withEvents, 0.9));
+    if (goalMs > 0)
+        std::printf("  goal < %.1f ms %s", goalMs, median < goalMs ? "met" : "MISSED");
+    std::printf("\n");
+}
+
+// Times one press: the press alone, then the press plus what it posted.
+template <typename Press>
+void Time(Samples& samples, Press press)
+{
+    const Clock::time_point start = Clock::now();
+    press();
+    const Clock::time_point pressed = Clock::now();
+    greedy::bench::WindowDriver::Settle();
+    const Clock::time_point settled = Clock::now();
+    samples.handler.push_back(MsBetween(start, pressed));
+    samples.withEvents.push_back(MsBetween(start, settled));
+}
+
+int Argument(int argc, char* argv[], int index, int fallback)
+{
+    int value = fallback;
+    if (argc > index && (std::from_chars(argv[index], argv[index] + std::strlen(argv[index]), value).ec != std::errc{}
+                         || value < 1)) {
+        std::fprintf(stderr, "usage: %s [presses, default 500] [steps, default 2000]\n", argv[0]);
+        std::exit(2);
+    }
+    return value;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const int presses = Argument(argc, argv, 1, 500);
+    const int steps = Argument(argc, argv, 2, 2000);
+    greedy::bench::DefaultToOffscreen();
+    QApplication app(argc, argv);
+    greedy::bench::PaintCounter paints;
+    app.installEventFilter(&paints);
+    greedy::bench::WindowDriver window(20260301);
+    std::mt19937 pick(7);
+
+    auto walkAFewSteps = [&](int count) {
+        window.PressStart();
+        for (int i = 0; i < count; ++i) {
+            const greedy::CellNo k = window.PickOffered(pick);
+            if (k == 0)
+                break;
+            window.PressCell(k);
+        }
+        greedy::bench::WindowDriver::Settle();
+    };
+
+    Samples closeProfile;
+    const long paintsBefore = paints.paints;
+    for (int i = 0; i < presses; ++i) {
+        walkAFewSteps(5);
+        Time(closeProfile, [&] { window.PressNewProfile(); });
+    }
+    const long closePaints = paints.paints - paintsBefore;
+
+    Samples startWalk;
+    Samples step;
+    while (static_cast<int>(step.handler.size()) < steps) {
+        if (!window.CanStart()) {
+            window.PressNewProfile();
+            greedy::bench::WindowDriver::Settle();
+        }
+        Time(startWalk, [&] { window.PressStart(); });
+        for (greedy::CellNo k = window.PickOffered(pick); k != 0 && static_cast<int>(step.handler.size()) < steps;
+             k = window.PickOffered(pick))
+            Time(step, [&] { window.PressCell(k); });
+    }
+
+    std::printf("platform %s, window shown; times per press\n", qPrintable(QGuiApplication::platformName()));
+    Report("CloseProfile (BitBtn2)", closeProfile, 2.0);
+    Report("StepTo (cell button)", step, 0.3);
+    Report("StartWalk (BitBtn3)", startWalk, 0);
+    std::printf("paint events during the %d new-profile presses and their walks: %ld\n", presses, closePaints);
+    return 0;
+}
