@@ -1,7 +1,7 @@
 #pragma once
 // Drives the real window the way a user does, for the speed and memory
-// benchmarks: presses go through QTest::mouseClick, so event delivery and
-// hit-testing are part of what is measured.
+// benchmarks: presses are mouse clicks sent with QTest::mouseClick, so the
+// button's own press handling is part of what is measured.
 
 #include "logic/terrain.h"
 #include "ui/main_window.h"
@@ -59,8 +59,22 @@ public:
         bitBtn3_ = Find(QStringLiteral("BitBtn3"));
         for (CellNo k = 1; k <= CellCount; ++k)
             cells_[static_cast<std::size_t>(k - 1)] = Find(QStringLiteral("CellButton%1").arg(k));
+        // A button emits released() right before clicked(); the window's own
+        // clicked() connection was made first, so the last slot below runs
+        // right after the handler returns.
+        std::vector<QPushButton*> timed(cells_.begin(), cells_.end());
+        timed.push_back(bitBtn2_);
+        timed.push_back(bitBtn3_);
+        for (QPushButton* button : timed) {
+            QObject::connect(button, &QPushButton::released, [this] { handlerStart_ = Clock::now(); });
+            QObject::connect(button, &QPushButton::clicked,
+                             [this] { lastHandlerMs_ = MsBetween(handlerStart_, Clock::now()); });
+        }
         Settle();
     }
+
+    // How long the window's clicked() handler of the last press took.
+    double LastHandlerMs() const { return lastHandlerMs_; }
 
     TForm1& Form() { return form_; }
 
@@ -112,6 +126,8 @@ private:
     QPushButton* bitBtn2_ = nullptr;
     QPushButton* bitBtn3_ = nullptr;
     std::array<QPushButton*, CellCount> cells_{};
+    Clock::time_point handlerStart_{};
+    double lastHandlerMs_ = 0;
 };
 
 } // namespace greedy::bench

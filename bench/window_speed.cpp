@@ -1,8 +1,10 @@
 // Speed of the window's handlers on the real window (offscreen): median and
 // p90 of "neues Geländeprofil" (CloseProfile) over 500 presses and of one
-// walk step (StepTo) over 2000 steps, each as the press alone (event
-// delivery and handler) and as the press plus handling what it posted
-// (layout and repaint). Before each new-profile press a short walk is made,
+// walk step (StepTo) over 2000 steps, each three ways: the handler alone
+// (the window's clicked() slot), the whole mouse click (the button's own
+// press and release handling, which repaints the pressed button at once,
+// plus the handler), and the click plus handling what it posted (layout and
+// repaint). Before each new-profile press a short walk is made,
 // so that the press has a step table to clear; walks that get stuck go on
 // on a new terrain.
 //
@@ -14,6 +16,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <functional>
 
 using greedy::bench::Clock;
 using greedy::bench::MsBetween;
@@ -21,8 +24,9 @@ using greedy::bench::MsBetween;
 namespace {
 
 struct Samples {
-    std::vector<double> handler;
-    std::vector<double> withEvents;
+    std::vector<double> handler;    // the window's clicked() handler
+    std::vector<double> press;      // mouse press and release, handler included
+    std::vector<double> withEvents; // the press, then the events it posted
 };
 
 double Percentile(std::vector<double> values, double p)
@@ -34,25 +38,34 @@ double Percentile(std::vector<double> values, double p)
 
 void Report(const char* what, const Samples& samples, double goalMs)
 {
-    const double median = Percentile(samples.handler, 0.5);
-    std::printf("%-26s n=%-5zu handler: median %7.3f ms  p90 %7.3f ms | with events: median %7.3f ms  p90 %7.3f ms",
-                what, samples.handler.size(), median, Percentile(samples.handler, 0.9),
-                Percentile(samples.withEvents, 0.5), Percentile(samples.withEvents, 0.9));
-    if (goalMs > 0)
-        std::printf("  goal < %.1f ms %s", goalMs, median < goalMs ? "met" : "MISSED");
-    std::printf("\n");
+    std::printf("%s, %zu presses\n", what, samples.handler.size());
+    auto line = [](const char* part, const std::vector<double>& values) {
+        std::printf("  %-28s median %7.3f ms   p90 %7.3f ms\n", part, Percentile(values, 0.5), Percentile(values, 0.9));
+    };
+    line("handler", samples.handler);
+    line("press (click, handler)", samples.press);
+    line("press + posted events", samples.withEvents);
+    if (goalMs > 0) {
+        const double median = Percentile(samples.handler, 0.5);
+        std::printf("  goal: handler median under %.1f ms: %s\n", goalMs, median < goalMs ? "met" : "MISSED");
+    }
 }
 
-// Times one press: the press alone, then the press plus what it posted.
-template <typename Press>
-void Time(Samples& samples, Press press)
+// Kept out of line so that a profiler can be told to look at the presses
+// alone: valgrind --tool=callgrind --toggle-collect='*::Press(*'
+[[gnu::noinline]] void Press(const std::function<void()>& press) { press(); }
+
+// Times one press: the handler, the whole press, then the press plus what it
+// posted (layout, repaint).
+void Time(Samples& samples, const greedy::bench::WindowDriver& window, const std::function<void()>& press)
 {
     const Clock::time_point start = Clock::now();
-    press();
+    Press(press);
     const Clock::time_point pressed = Clock::now();
     greedy::bench::WindowDriver::Settle();
     const Clock::time_point settled = Clock::now();
-    samples.handler.push_back(MsBetween(start, pressed));
+    samples.handler.push_back(window.LastHandlerMs());
+    samples.press.push_back(MsBetween(start, pressed));
     samples.withEvents.push_back(MsBetween(start, settled));
 }
 
@@ -95,7 +108,7 @@ int main(int argc, char* argv[])
     const long paintsBefore = paints.paints;
     for (int i = 0; i < presses; ++i) {
         walkAFewSteps(5);
-        Time(closeProfile, [&] { window.PressNewProfile(); });
+        Time(closeProfile, window, [&] { window.PressNewProfile(); });
     }
     const long closePaints = paints.paints - paintsBefore;
 
@@ -106,13 +119,13 @@ int main(int argc, char* argv[])
             window.PressNewProfile();
             greedy::bench::WindowDriver::Settle();
         }
-        Time(startWalk, [&] { window.PressStart(); });
+        Time(startWalk, window, [&] { window.PressStart(); });
         for (greedy::CellNo k = window.PickOffered(pick); k != 0 && static_cast<int>(step.handler.size()) < steps;
              k = window.PickOffered(pick))
-            Time(step, [&] { window.PressCell(k); });
+            Time(step, window, [&] { window.PressCell(k); });
     }
 
-    std::printf("platform %s, window shown; times per press\n", qPrintable(QGuiApplication::platformName()));
+    std::printf("platform %s, window shown\n", qPrintable(QGuiApplication::platformName()));
     Report("CloseProfile (BitBtn2)", closeProfile, 2.0);
     Report("StepTo (cell button)", step, 0.3);
     Report("StartWalk (BitBtn3)", startWalk, 0);
