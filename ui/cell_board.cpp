@@ -47,6 +47,10 @@ CellBoard::CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick)
         button->setObjectName(QStringLiteral("CellButton%1").arg(k));
         button->setGeometry(LeftOf(k), TopOf(k), CellSize, CellSize);
         button->setAutoDefault(true);
+        // Filled, a button hides its panel completely, and Qt then paints
+        // neither the panel nor its label while the cell is covered: the
+        // first picture and every repaint of a pressed cell skip them.
+        button->setAutoFillBackground(true);
         button->setProperty(CellTag, k);
         QObject::connect(button, &QPushButton::clicked, button,
                          [button, onClick] { onClick(button->property(CellTag).toInt()); });
