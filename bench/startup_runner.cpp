@@ -1,8 +1,10 @@
 // Start-up of the program against a bare Qt window: launches
-// bench_startup_window and bench_startup_bare alternately, N times each
-// (after one unmeasured warm-up run of each), and prints the medians of the
-// time from fork to the first picture and from fork to exit, the peak
-// resident memory of each child (wait4), and the ratios.
+// bench_startup_window, bench_startup_bare and bench_startup_bare_text in
+// turn, N times each (after one unmeasured warm-up run of each), and prints
+// the medians of the time from fork to the first picture and from fork to
+// exit, and of the peak resident memory of each child (wait4), with the
+// ratios of the program to the bare window (the goal) and to the bare window
+// with one line of text (what the font system costs any window with text).
 //
 // Build: cmake -S /work/main -B /work/main/build-bench -DCMAKE_BUILD_TYPE=Release
 //        cmake --build /work/main/build-bench -j2 --target bench_startup
@@ -158,31 +160,34 @@ int main(int argc, char* argv[])
     const std::string dir = OwnDirectory();
     const std::string window = dir + "/bench_startup_window";
     const std::string bare = dir + "/bench_startup_bare";
+    const std::string bareText = dir + "/bench_startup_bare_text";
 
     Launch(window);
     Launch(bare);
+    Launch(bareText);
     std::vector<Run> windowRuns;
     std::vector<Run> bareRuns;
+    std::vector<Run> bareTextRuns;
     for (int i = 0; i < n; ++i) {
         windowRuns.push_back(Launch(window));
         bareRuns.push_back(Launch(bare));
+        bareTextRuns.push_back(Launch(bareText));
     }
 
-    const double windowShown = MedianOf(windowRuns, &Run::toShownMs);
-    const double bareShown = MedianOf(bareRuns, &Run::toShownMs);
-    const double windowExit = MedianOf(windowRuns, &Run::toExitMs);
-    const double bareExit = MedianOf(bareRuns, &Run::toExitMs);
-    const double windowPeak = MedianOf(windowRuns, &Run::peakKiB);
-    const double barePeak = MedianOf(bareRuns, &Run::peakKiB);
-
-    std::printf("platform %s, %d runs each, alternating, medians\n", platform, n);
-    std::printf("%-22s %12s %12s %8s\n", "", "program", "bare window", "ratio");
-    std::printf("%-22s %9.1f ms %9.1f ms %7.2fx\n", "fork to first picture", windowShown, bareShown,
-                windowShown / bareShown);
-    std::printf("%-22s %9.1f ms %9.1f ms %7.2fx\n", "fork to exit", windowExit, bareExit, windowExit / bareExit);
-    std::printf("%-22s %8.0f KiB %8.0f KiB %7.2fx\n", "peak RSS", windowPeak, barePeak, windowPeak / barePeak);
-    std::printf("goal 1.3x: start-up (to exit) %s, to first picture %s, peak memory %s\n",
-                Verdict(windowExit / bareExit, 1.3), Verdict(windowShown / bareShown, 1.3),
-                Verdict(windowPeak / barePeak, 1.3));
+    std::printf("platform %s, %d runs of each program, taken in turn; medians\n", platform, n);
+    std::printf("%-22s %12s %12s %8s %14s %8s\n", "", "program", "bare window", "ratio", "bare + text", "ratio");
+    auto row = [&](const char* what, auto field, const char* unit, double scale) {
+        const double program = MedianOf(windowRuns, field) / scale;
+        const double yardstick = MedianOf(bareRuns, field) / scale;
+        const double withText = MedianOf(bareTextRuns, field) / scale;
+        std::printf("%-22s %9.1f %-3s%9.1f %-3s%6.2fx %11.1f %-3s%6.2fx\n", what, program, unit, yardstick, unit,
+                    program / yardstick, withText, unit, program / withText);
+        return program / yardstick;
+    };
+    const double shown = row("fork to first picture", &Run::toShownMs, "ms", 1);
+    const double exited = row("fork to exit", &Run::toExitMs, "ms", 1);
+    const double peak = row("peak RSS", &Run::peakKiB, "MiB", 1024);
+    std::printf("goal within 1.3x of the bare window: start-up (to first picture) %s, (to exit) %s, peak memory %s\n",
+                Verdict(shown, 1.3), Verdict(exited, 1.3), Verdict(peak, 1.3));
     return 0;
 }
