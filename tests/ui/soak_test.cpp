@@ -1,0 +1,642 @@
+// A long random session with the real window: mouse clicks where hit-testing
+// decides the receiver, and keys sent to whatever has the focus. After every
+// event the whole visible state is compared with what the test itself worked
+// out from the terrains it handed in and the events it saw take effect.
+//
+// The seed is printed first; SOAK_SEED=<seed> replays a run, SOAK_EVENTS=<n>
+// changes its length.
+
+#include "window_test_support.h"
+
+#include "logic/number_text.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+
+#ifndef SOAK_EVENTS
+#define SOAK_EVENTS 20000
+#endif
+
+using namespace greedy;
+using namespace greedy::test;
+
+namespace {
+
+std::uint64_t SeedFromEnvironment()
+{
+    if (const char* text = std::getenv("SOAK_SEED"); text != nullptr && *text != '\0')
+        return std::strtoull(text, nullptr, 10);
+    return std::random_device{}() ^ static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+long EventsFromEnvironment()
+{
+    if (const char* text = std::getenv("SOAK_EVENTS"); text != nullptr && *text != '\0')
+        return std::strtol(text, nullptr, 10);
+    return SOAK_EVENTS;
+}
+
+// Terrains of several shapes, so that ties of the extremes, a terrain of
+// zeros (maximum 0) and the outer heights 0 and 100000 all turn up. Keeps
+// every terrain it handed out so that the test can compare the window with it.
+class SoakHeights final : public HeightSource {
+public:
+    explicit SoakHeights(std::uint64_t seed) : random_(seed) {}
+
+    Height NextHeight() override
+    {
+        if (next_ == 0)
+            Draw();
+        const Height height = terrains_.back()[static_cast<std::size_t>(next_)];
+        next_ = (next_ + 1) % CellCount;
+        return height;
+    }
+
+    const std::vector<Height>& Latest() const { return terrains_.back(); }
+    std::size_t Count() const { return terrains_.size(); }
+
+private:
+    void Draw()
+    {
+        std::vector<Height> heights(CellCount);
+        auto uniform = [this](Height low, Height high) {
+            return std::uniform_int_distribution<Height>(low, high)(random_);
+        };
+        const int shape = static_cast<int>(uniform(0, 99));
+        if (shape < 65) {
+            for (Height& h : heights)
+                h = uniform(0, HeightLimit);
+        } else if (shape < 80) { // few distinct heights: many cells share both extremes
+            for (Height& h : heights)
+                h = uniform(0, 3);
+        } else if (shape < 88) { // the outer heights sprinkled over a random terrain
+            for (Height& h : heights) {
+                const Height kind = uniform(0, 9);
+                h = kind == 0 ? 0 : kind == 1 ? HeightLimit : uniform(0, HeightLimit);
+            }
+        } else if (shape < 94) {
+            heights.assign(CellCount, uniform(0, HeightLimit));
+        } else if (shape < 97) {
+            heights.assign(CellCount, 0);
+        } else {
+            heights.assign(CellCount, HeightLimit);
+        }
+        terrains_.push_back(std::move(heights));
+    }
+
+    std::mt19937_64 random_;
+    std::vector<std::vector<Height>> terrains_;
+    int next_ = 0;
+};
+
+QString Number(long long value) { return QString::number(value); }
+
+QStringList Items(const QListWidget* list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    return items;
+}
+
+// The eight cells around k that exist on the board.
+std::vector<CellNo> RealNeighbours(CellNo k)
+{
+    std::vector<CellNo> cells;
+    const int row = (k - 1) / 16;
+    const int column = (k - 1) % 16;
+    for (int dRow = -1; dRow <= 1; ++dRow) {
+        for (int dColumn = -1; dColumn <= 1; ++dColumn) {
+            const int r = row + dRow;
+            const int c = column + dColumn;
+            if ((dRow != 0 || dColumn != 0) && r >= 0 && r < 16 && c >= 0 && c < 16)
+                cells.push_back(16 * r + c + 1);
+        }
+    }
+    return cells;
+}
+
+// Height reached in percent of the maximum: the quotient and the product in
+// extended precision, stored as a double; a terrain of zeros counts as 100.
+double Percent(Height reached, Height max)
+{
+    if (max == 0)
+        return 100.0;
+    const long double quotient = static_cast<long double>(reached) / static_cast<long double>(max);
+    return static_cast<double>(quotient * 100.0L);
+}
+
+// What the test expects on the board and in the tables, updated only from
+// effects it has seen and checked.
+struct Expected {
+    std::array<Height, CellCount + 1> heights{};
+    Height max = 0;
+    Height min = 0;
+    std::array<bool, CellCount + 1> visited{};
+    std::vector<CellNo> path; // path[0] is the start cell once a walk runs
+    std::array<bool, CellCount + 1> offered{}; // the unvisited neighbours of the last cell
+    QString label1 = QStringLiteral("noch nicht gestartet");
+
+    struct Profile {
+        Height max;
+        std::optional<Height> reached; // none when no walk was started
+    };
+    std::vector<Profile> filed;
+    // Sums held as doubles, each addition made in extended precision.
+    double distanceSum = 0.0;
+    double percentSum = 0.0;
+    QString averageDistance = QStringLiteral("?");
+    QString averagePercent = QStringLiteral("?");
+
+    bool Started() const { return !path.empty(); }
+    bool Offered(CellNo k) const { return offered[k]; }
+
+    void NewTerrain(const std::vector<Height>& terrain)
+    {
+        for (CellNo k = 1; k <= CellCount; ++k)
+            heights[k] = terrain[static_cast<std::size_t>(k - 1)];
+        max = *std::max_element(terrain.begin(), terrain.end());
+        min = *std::min_element(terrain.begin(), terrain.end());
+        visited.fill(false);
+        offered.fill(false);
+        path.clear();
+    }
+
+    void Reach(CellNo k)
+    {
+        path.push_back(k);
+        visited[k] = true;
+        offered.fill(false);
+        for (const CellNo n : RealNeighbours(k))
+            offered[n] = !visited[n];
+    }
+
+    // `max` and `reached` as the window showed them before the profile closed.
+    void File(std::optional<Height> reached, Height shownMax, const QString& separator)
+    {
+        filed.push_back({shownMax, reached});
+        const Height distance = reached ? shownMax - *reached : 0;
+        const double percent = reached ? Percent(*reached, shownMax) : 0.0;
+        distanceSum = static_cast<double>(static_cast<long double>(distanceSum) + static_cast<long double>(distance));
+        percentSum = static_cast<double>(static_cast<long double>(percentSum) + static_cast<long double>(percent));
+        const auto count = static_cast<long double>(filed.size());
+        const std::string sep = separator.toStdString();
+        averageDistance = QString::fromStdString(
+            FixedPointText(static_cast<double>(static_cast<long double>(distanceSum) / count), 0, sep));
+        averagePercent = QString::fromStdString(
+                             FixedPointText(static_cast<double>(static_cast<long double>(percentSum) / count), 2, sep))
+            + QStringLiteral("%");
+    }
+
+    QStringList FiledRow(int r, const QString& separator) const
+    {
+        const Profile& profile = filed[static_cast<std::size_t>(r - 1)];
+        const double percent = profile.reached ? Percent(*profile.reached, profile.max) : 0.0;
+        return {Number(r), Number(profile.max),
+                QString::fromStdString(FixedPointText(percent, 2, separator.toStdString())) + QStringLiteral(" %")};
+    }
+};
+
+// What an event should do, judged from its receiver before it is sent.
+struct Action {
+    enum Kind { None, Start, Step, Close } kind = None;
+    CellNo cell = 0;
+
+    bool operator==(const Action&) const = default;
+};
+
+QString Describe(const Action& action)
+{
+    switch (action.kind) {
+    case Action::None: return QStringLiteral("nothing");
+    case Action::Start: return QStringLiteral("start");
+    case Action::Step: return QStringLiteral("step to %1").arg(action.cell);
+    case Action::Close: return QStringLiteral("new profile");
+    }
+    return {};
+}
+
+} // namespace
+
+class SoakTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomSession();
+
+private:
+    void Bind();
+    bool IsCellButton(const QWidget* widget, CellNo* k = nullptr) const;
+    Action ExpectFromClick(QWidget* target) const;
+    Action ExpectFromKey(QWidget* focus, Qt::Key key) const;
+    void SendRandomEvent(Action& expected, QString& what);
+    void TakeEffect(const Action& expected, const QString& what);
+    void CheckState();
+    void CheckFiledRow(int r);
+
+    std::mt19937_64 random_;
+    std::unique_ptr<SoakHeights> heights_;
+    std::unique_ptr<TForm1> form_;
+    QString separator_;
+    Expected expected_;
+    // Read from the window after the last event (and checked there): the
+    // maximum and the height of the cell reached last, none before a walk.
+    struct {
+        Height max = 0;
+        std::optional<Height> reached;
+    } shown_;
+    std::size_t terrainsSeen_ = 0;
+    int closeWeight_ = 4;
+    int rotatingRow_ = 1;
+    long event_ = 0;
+    std::array<long, 4> actions_{}; // by Action::Kind
+    std::size_t longestWalk_ = 0;
+    std::deque<QString> recent_;
+    QStringList modalTexts_;
+
+    std::array<QPushButton*, CellCount + 1> buttons_{};
+    std::array<QLabel*, CellCount + 1> panels_{};
+    std::array<QLabel*, CellCount + 1> numbers_{};
+    QPushButton* bitBtn1_ = nullptr;
+    QPushButton* bitBtn2_ = nullptr;
+    QPushButton* bitBtn3_ = nullptr;
+    std::array<QLabel*, 8> labels_{}; // Label1..Label7 at their numbers
+    QLabel* statusMax_ = nullptr;
+    QLabel* statusMin_ = nullptr;
+    std::array<QListWidget*, 3> lists_{};
+    std::array<QTableView*, 3> grids_{};
+    std::array<const QAbstractItemModel*, 3> models_{};
+};
+
+void SoakTest::Bind()
+{
+    TForm1& form = *form_;
+    for (CellNo k = 1; k <= CellCount; ++k) {
+        buttons_[k] = CellButton(form, k);
+        panels_[k] = Find<QLabel>(form, QStringLiteral("CellPanel%1").arg(k));
+        numbers_[k] = Find<QLabel>(form, QStringLiteral("CellLabel%1").arg(k));
+    }
+    bitBtn1_ = Find<QPushButton>(form, "BitBtn1");
+    bitBtn2_ = Find<QPushButton>(form, "BitBtn2");
+    bitBtn3_ = Find<QPushButton>(form, "BitBtn3");
+    for (int i = 1; i <= 7; ++i)
+        labels_[i] = Find<QLabel>(form, QStringLiteral("Label%1").arg(i));
+    statusMax_ = Find<QLabel>(form, "StatusPanel1");
+    statusMin_ = Find<QLabel>(form, "StatusPanel3");
+    for (int i = 0; i < 3; ++i) {
+        lists_[i] = Find<QListWidget>(form, QStringLiteral("ListBox%1").arg(i + 1));
+        grids_[i] = Find<QTableView>(form, QStringLiteral("StringGrid%1").arg(i + 1));
+        models_[i] = grids_[i]->model();
+    }
+}
+
+bool SoakTest::IsCellButton(const QWidget* widget, CellNo* k) const
+{
+    const auto* button = qobject_cast<const QPushButton*>(widget);
+    if (button == nullptr || !button->objectName().startsWith(QStringLiteral("CellButton")))
+        return false;
+    if (k != nullptr)
+        *k = button->objectName().mid(10).toInt();
+    return true;
+}
+
+Action SoakTest::ExpectFromClick(QWidget* target) const
+{
+    CellNo k = 0;
+    if (IsCellButton(target, &k))
+        return expected_.Offered(k) ? Action{Action::Step, k} : Action{};
+    if (target == bitBtn2_)
+        return {Action::Close};
+    if (target == bitBtn3_)
+        return expected_.Started() ? Action{} : Action{Action::Start};
+    return {};
+}
+
+Action SoakTest::ExpectFromKey(QWidget* focus, Qt::Key key) const
+{
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (enter || key == Qt::Key_Space) {
+        if (qobject_cast<QPushButton*>(focus) != nullptr)
+            return ExpectFromClick(focus);
+    }
+    const bool listOrGrid = std::find(lists_.begin(), lists_.end(), focus) != lists_.end()
+        || std::find(grids_.begin(), grids_.end(), focus) != grids_.end();
+    if (enter && listOrGrid && !expected_.Started())
+        return {Action::Start};
+    return {};
+}
+
+void SoakTest::SendRandomEvent(Action& expected, QString& what)
+{
+    TForm1& form = *form_;
+    auto chance = [this](int percent) { return std::uniform_int_distribution<int>(0, 99)(random_) < percent; };
+    auto pointIn = [this, &form](QWidget* widget) {
+        const QRect area = widget->rect();
+        const QPoint local(std::uniform_int_distribution<int>(0, area.width() - 1)(random_),
+                           std::uniform_int_distribution<int>(0, area.height() - 1)(random_));
+        return widget->mapTo(&form, local);
+    };
+
+    const int kind = std::uniform_int_distribution<int>(0, 99)(random_);
+    if (kind < 70) {
+        // A click: somewhere on the window, or aimed at the controls that act.
+        QPoint point;
+        const int aim = std::uniform_int_distribution<int>(0, 99)(random_);
+        std::vector<QPushButton*> offered;
+        for (CellNo k = 1; k <= CellCount; ++k) {
+            if (buttons_[k]->isVisible() && buttons_[k]->isEnabled())
+                offered.push_back(buttons_[k]);
+        }
+        if (aim < 55) {
+            if (!offered.empty())
+                point = pointIn(offered[std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(random_)]);
+            else // no walk yet, or stuck: BitBtn3 starts one, a disabled one does nothing
+                point = pointIn(chance(30) ? bitBtn3_ : buttons_[std::uniform_int_distribution<int>(1, CellCount)(random_)]);
+        } else if (aim < 55 + (offered.empty() && expected_.Started() ? 12 : closeWeight_)) {
+            point = pointIn(bitBtn2_);
+        } else if (aim < 70) {
+            point = pointIn(bitBtn3_);
+        } else if (aim < 78) {
+            point = pointIn(buttons_[std::uniform_int_distribution<int>(1, CellCount)(random_)]);
+        } else {
+            point = pointIn(&form);
+        }
+        QWidget* target = form.childAt(point);
+        if (target == nullptr)
+            target = &form;
+        // Never a click on the close button.
+        if (target == bitBtn1_ || bitBtn1_->isAncestorOf(target)) {
+            what = QStringLiteral("(no click on BitBtn1)");
+            return;
+        }
+        expected = ExpectFromClick(target);
+        what = QStringLiteral("click %1 at %2,%3").arg(target->objectName(), Number(point.x()), Number(point.y()));
+        if (target->objectName().isEmpty())
+            what += QStringLiteral(" (%1 in %2)").arg(QString::fromLatin1(target->metaObject()->className()),
+                                                      target->parentWidget() ? target->parentWidget()->objectName()
+                                                                             : QString());
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(&form, point));
+        return;
+    }
+
+    // A key, to the focused control. Enter and Space there would press
+    // BitBtn1 and C presses it from buttons and grids, so those are left out.
+    static constexpr std::array keys{Qt::Key_Tab,  Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter,
+                                     Qt::Key_Space, Qt::Key_Escape, Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Up,
+                                     Qt::Key_Down,  Qt::Key_C};
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr)
+        focus = &form;
+    const Qt::Key key = keys[std::uniform_int_distribution<std::size_t>(0, keys.size() - 1)(random_)];
+    const bool presses = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    const bool onList = std::find(lists_.begin(), lists_.end(), focus) != lists_.end();
+    if ((presses && focus == bitBtn1_) || (key == Qt::Key_C && !onList)) {
+        what = QStringLiteral("(key left out on %1)").arg(focus->objectName());
+        return;
+    }
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    if (key == Qt::Key_Backtab)
+        modifiers = Qt::ShiftModifier;
+    else if (key == Qt::Key_Enter)
+        modifiers = Qt::KeypadModifier;
+    else if (key == Qt::Key_C && chance(50))
+        modifiers = Qt::ShiftModifier;
+    expected = ExpectFromKey(focus, key);
+    what = QStringLiteral("key %1 (mod %2) to %3")
+               .arg(QKeySequence(key).toString(), Number(modifiers.toInt()),
+                    focus->objectName().isEmpty() ? QString::fromLatin1(focus->metaObject()->className())
+                                                  : focus->objectName());
+    QTest::keyClick(focus, key, modifiers);
+}
+
+// Works out from the widgets what the event did, checks that it is what its
+// receiver should have done, and moves the expectation along.
+void SoakTest::TakeEffect(const Action& expected, const QString& what)
+{
+    Action seen;
+    const bool newTerrain = heights_->Count() != terrainsSeen_;
+    if (newTerrain) {
+        QCOMPARE(heights_->Count(), terrainsSeen_ + 1);
+        seen = {Action::Close};
+        expected_.File(shown_.reached, shown_.max, separator_);
+        expected_.NewTerrain(heights_->Latest());
+        terrainsSeen_ = heights_->Count();
+        // Every profile keeps its row: all of them are read again now.
+        for (int r = 1; r <= static_cast<int>(expected_.filed.size()); ++r) {
+            CheckFiledRow(r);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        // Walks of different lengths: some profiles close early, some run
+        // until no neighbour is left.
+        static constexpr std::array weights{1, 3, 12};
+        closeWeight_ = weights[std::uniform_int_distribution<std::size_t>(0, weights.size() - 1)(random_)];
+    } else if (!expected_.Started() && !models_[1]->index(0, 1).data().toString().isEmpty()) {
+        seen = {Action::Start};
+        expected_.Reach(StartCell);
+    } else if (expected_.Started() && expected_.path.size() < CellCount) {
+        const QString cell = models_[1]->index(static_cast<int>(expected_.path.size()), 1).data().toString();
+        if (!cell.isEmpty()) {
+            const CellNo k = cell.toInt();
+            seen = {Action::Step, k};
+            QVERIFY2(expected_.Offered(k), qPrintable(QStringLiteral("stepped to %1, which was not offered").arg(k)));
+            expected_.Reach(k);
+            expected_.label1 = Number(k);
+        }
+    }
+    ++actions_[seen.kind];
+    longestWalk_ = std::max(longestWalk_, expected_.path.size());
+    QVERIFY2(seen == expected,
+             qPrintable(QStringLiteral("%1: expected %2, the window did %3").arg(what, Describe(expected), Describe(seen))));
+}
+
+void SoakTest::CheckFiledRow(int r)
+{
+    const QAbstractItemModel* model = models_[2];
+    QStringList row;
+    for (int column = 0; column < 3; ++column)
+        row << model->index(r - 1, column).data().toString();
+    QCOMPARE(row, expected_.FiledRow(r, separator_));
+}
+
+void SoakTest::CheckState()
+{
+    TForm1& form = *form_;
+    const Expected& e = expected_;
+    QVERIFY2(form.isVisible(), "the window closed");
+    QVERIFY2(modalTexts_.isEmpty(), qPrintable(QStringLiteral("a message box appeared: ") + modalTexts_.join('|')));
+
+    // The terrain: the heights handed in, on the board, in ListBox1 and StringGrid1.
+    QCOMPARE(lists_[0]->count(), CellCount);
+    for (CellNo k = 1; k <= CellCount; ++k) {
+        const QString height = Number(e.heights[k]);
+        QCOMPARE(buttons_[k]->text(), height);
+        QCOMPARE(panels_[k]->text(), height);
+        QCOMPARE(lists_[0]->item(k - 1)->text(), height);
+        QCOMPARE(models_[0]->index(k - 1, 0).data().toString(), Number(k));
+        QCOMPARE(models_[0]->index(k - 1, 1).data().toString(), height);
+        QCOMPARE(numbers_[k]->text(), Number(k));
+    }
+    QStringList highest;
+    QStringList lowest;
+    for (CellNo k = 1; k <= CellCount; ++k) {
+        if (e.heights[k] == e.max)
+            highest << Number(k);
+        if (e.heights[k] == e.min)
+            lowest << Number(k);
+    }
+    QCOMPARE(Items(lists_[1]), highest);
+    QCOMPARE(Items(lists_[2]), lowest);
+    QCOMPARE(labels_[2]->text(), Number(e.max));
+    QCOMPARE(labels_[3]->text(), Number(e.min));
+    QCOMPARE(statusMax_->text(), Number(e.max));
+    QCOMPARE(statusMin_->text(), Number(e.min));
+
+    // The board: visited cells uncovered, exactly the unvisited real
+    // neighbours of the last cell offered, the start cell green while walked.
+    for (CellNo k = 1; k <= CellCount; ++k) {
+        QPushButton* button = buttons_[k];
+        QVERIFY2(button->isHidden() == e.visited[k],
+                 qPrintable(QStringLiteral("cell %1 %2").arg(k).arg(e.visited[k] ? "covered again" : "uncovered")));
+        QVERIFY2(button->isEnabled() == e.Offered(k),
+                 qPrintable(QStringLiteral("cell %1 %2").arg(k).arg(e.Offered(k) ? "not offered" : "offered")));
+        const QColor colour = k == StartCell && e.visited[k] ? QColor(0, 128, 0) : QColor(255, 0, 0);
+        QCOMPARE(panels_[k]->palette().color(QPalette::WindowText), colour);
+    }
+
+    // The step table: rows 1..StepNo-1 filled with the path, the rest empty.
+    QCOMPARE(models_[1]->rowCount(), 256);
+    for (int row = 1; row <= 256; ++row) {
+        QStringList texts;
+        for (int column = 0; column < 3; ++column)
+            texts << models_[1]->index(row - 1, column).data().toString();
+        if (row <= static_cast<int>(e.path.size())) {
+            const CellNo k = e.path[static_cast<std::size_t>(row - 1)];
+            QCOMPARE(texts, (QStringList{Number(row), Number(k), Number(e.heights[k])}));
+        } else {
+            QCOMPARE(texts, (QStringList{QString(), QString(), QString()}));
+        }
+    }
+    if (e.Started())
+        QCOMPARE(models_[1]->index(0, 1).data().toString(), QStringLiteral("120"));
+    shown_.max = labels_[2]->text().toLongLong();
+    shown_.reached.reset();
+    if (e.Started())
+        shown_.reached = models_[1]->index(static_cast<int>(e.path.size()) - 1, 2).data().toString().toLongLong();
+
+    QCOMPARE(bitBtn3_->isEnabled(), !e.Started());
+    QCOMPARE(labels_[1]->text(), e.label1);
+    if (e.Started()) {
+        const Height reached = e.heights[e.path.back()];
+        QCOMPARE(labels_[4]->text(), Number(e.max - reached));
+        QCOMPARE(labels_[5]->text(),
+                 QString::fromStdString(FixedPointText(Percent(reached, e.max), 2, separator_.toStdString()))
+                     + QStringLiteral(" %"));
+    } else {
+        QCOMPARE(labels_[4]->text(), QStringLiteral("?"));
+        QCOMPARE(labels_[5]->text(), QStringLiteral("?"));
+    }
+
+    // The profiles: one row each (the grid keeps at least its 99 rows), the
+    // averages as the test works them out. Older rows are read in turn.
+    const int filed = static_cast<int>(e.filed.size());
+    QCOMPARE(models_[2]->rowCount(), std::max(99, filed));
+    if (filed > 0) {
+        CheckFiledRow(filed);
+        CheckFiledRow(rotatingRow_);
+        rotatingRow_ = rotatingRow_ % filed + 1;
+    }
+    if (filed < models_[2]->rowCount())
+        QCOMPARE(models_[2]->index(filed, 0).data().toString(), QString());
+    QCOMPARE(labels_[6]->text(), e.averageDistance);
+    QCOMPARE(labels_[7]->text(), e.averagePercent);
+}
+
+void SoakTest::randomSession()
+{
+    const std::uint64_t seed = SeedFromEnvironment();
+    const long events = EventsFromEnvironment();
+    qInfo("soak seed: %llu (SOAK_SEED=%llu replays this run), %ld events", static_cast<unsigned long long>(seed),
+          static_cast<unsigned long long>(seed), events);
+    random_.seed(seed);
+    heights_ = std::make_unique<SoakHeights>(random_());
+    separator_ = random_() % 2 == 0 ? QStringLiteral(".") : QStringLiteral(",");
+    form_ = std::make_unique<TForm1>(*heights_, [this] { return separator_; });
+    form_->show();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    Bind();
+
+    // A message box from a failing handler would wait for a click: note it
+    // and close it, so that the test reports it instead of hanging.
+    QTimer modalWatch;
+    connect(&modalWatch, &QTimer::timeout, this, [this] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            modalTexts_ << (box != nullptr ? box->text() : modal->objectName());
+            modal->close();
+        }
+    });
+    modalWatch.start(50);
+
+    QCOMPARE(heights_->Count(), std::size_t{1});
+    expected_.NewTerrain(heights_->Latest());
+    terrainsSeen_ = 1;
+    CheckState();
+    QVERIFY(!QTest::currentTestFailed());
+
+    QElapsedTimer clock;
+    clock.start();
+    long sent = 0;
+    long leftOut = 0;
+    for (event_ = 1; sent < events; ++event_) {
+        Action expected;
+        QString what;
+        SendRandomEvent(expected, what);
+        if (what.startsWith('(')) {
+            ++leftOut; // nothing was sent
+            continue;
+        }
+        ++sent;
+        QCoreApplication::processEvents();
+        recent_.push_back(QStringLiteral("%1: %2").arg(event_).arg(what));
+        if (recent_.size() > 12)
+            recent_.pop_front();
+        TakeEffect(expected, what);
+        if (!QTest::currentTestFailed())
+            CheckState();
+        if (QTest::currentTestFailed()) {
+            qWarning("soak seed %llu failed at event %ld; the last events were:",
+                     static_cast<unsigned long long>(seed), event_);
+            for (const QString& line : recent_)
+                qWarning("  %s", qPrintable(line));
+            return;
+        }
+    }
+    qInfo("%ld events sent (%ld drawn and left out) in %lld ms: %ld walks started, %ld steps (longest walk %zu "
+          "cells), %ld profiles closed, %ld events without effect",
+          sent, leftOut, static_cast<long long>(clock.elapsed()), actions_[Action::Start], actions_[Action::Step],
+          longestWalk_, actions_[Action::Close], actions_[Action::None]);
+    for (int r = 1; r <= static_cast<int>(expected_.filed.size()); ++r)
+        CheckFiledRow(r);
+}
+
+QTEST_MAIN(SoakTest)
+#include "soak_test.moc"
