@@ -47,11 +47,9 @@ CellBoard::CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick)
         button->setObjectName(QStringLiteral("CellButton%1").arg(k));
         button->setGeometry(LeftOf(k), TopOf(k), CellSize, CellSize);
         button->setAutoDefault(true);
-        // Filled, a button hides its panel completely, and Qt then paints
-        // neither the panel nor its label while the cell is covered: the
-        // first picture and every repaint of a pressed cell skip them.
-        button->setAutoFillBackground(true);
         button->setProperty(CellTag, k);
+        button->setAccessibleName(QStringLiteral("Feld %1").arg(k));
+        namePrefixes_[Index(k)] = QStringLiteral("Feld %1, Höhe ").arg(k);
         QObject::connect(button, &QPushButton::clicked, button,
                          [button, onClick] { onClick(button->property(CellTag).toInt()); });
         button->setEnabled(false);
@@ -85,7 +83,13 @@ void CellBoard::SetPanelColour(CellNo k, CellColour colour)
     panel->setPalette(PanelPalette(panel, colour == CellColour::Green ? Green : Red));
 }
 
-void CellBoard::SetButtonText(CellNo k, const QString& text) { buttons_[Index(k)]->setText(text); }
+// The button shows the height, so a screen reader hears it with the cell.
+void CellBoard::SetButtonText(CellNo k, const QString& text)
+{
+    QPushButton* button = buttons_[Index(k)];
+    button->setText(text);
+    button->setAccessibleName(namePrefixes_[Index(k)] + text);
+}
 
 void CellBoard::SetButtonVisible(CellNo k, bool visible)
 {
