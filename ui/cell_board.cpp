@@ -48,6 +48,8 @@ CellBoard::CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick)
         button->setGeometry(LeftOf(k), TopOf(k), CellSize, CellSize);
         button->setAutoDefault(true);
         button->setProperty(CellTag, k);
+        button->setAccessibleName(QStringLiteral("Feld %1").arg(k));
+        namePrefixes_[Index(k)] = QStringLiteral("Feld %1, Höhe ").arg(k);
         QObject::connect(button, &QPushButton::clicked, button,
                          [button, onClick] { onClick(button->property(CellTag).toInt()); });
         button->setEnabled(false);
@@ -81,7 +83,13 @@ void CellBoard::SetPanelColour(CellNo k, CellColour colour)
     panel->setPalette(PanelPalette(panel, colour == CellColour::Green ? Green : Red));
 }
 
-void CellBoard::SetButtonText(CellNo k, const QString& text) { buttons_[Index(k)]->setText(text); }
+// The button shows the height, so a screen reader hears it with the cell.
+void CellBoard::SetButtonText(CellNo k, const QString& text)
+{
+    QPushButton* button = buttons_[Index(k)];
+    button->setText(text);
+    button->setAccessibleName(namePrefixes_[Index(k)] + text);
+}
 
 void CellBoard::SetButtonVisible(CellNo k, bool visible)
 {

@@ -54,6 +54,8 @@ private:
     std::array<QPushButton*, CellCount> buttons_{};
     std::array<QLabel*, CellCount> labels_{};
     std::array<CellColour, CellCount> colours_{};
+    // "Feld k, Höhe ": a button's accessible name is this plus its height.
+    std::array<QString, CellCount> namePrefixes_{};
 };
 
 } // namespace greedy::ui

@@ -241,6 +241,18 @@ void TForm1::BuildControls()
     AddStaticText(groupBox3, "StaticText11", {8, 280, 111, 17}, QStringLiteral("Liste der Maximalwerte"));
     AddStaticText(groupBox3, "StaticText12", {8, 720, 64, 17}, QStringLiteral("Durchschnitt"));
 
+    // Names a screen reader speaks; lists and grids have no caption of
+    // their own, only the static text placed above them.
+    bitBtn1_->setAccessibleName(QStringLiteral("Schließen"));
+    bitBtn2_->setAccessibleName(QStringLiteral("neues Geländeprofil"));
+    bitBtn3_->setAccessibleName(QStringLiteral("Startposition wählen"));
+    lists_[0]->setAccessibleName(QStringLiteral("Elementeliste"));
+    lists_[1]->setAccessibleName(QStringLiteral("Plätze des größten Elements"));
+    lists_[2]->setAccessibleName(QStringLiteral("Plätze des kleinsten Elements"));
+    grids_[0]->setAccessibleName(QStringLiteral("Tabelle der Werte"));
+    grids_[1]->setAccessibleName(QStringLiteral("Schrittliste"));
+    grids_[2]->setAccessibleName(QStringLiteral("Liste der Maximalwerte"));
+
     connect(bitBtn1_, &QPushButton::clicked, this, &QWidget::close);
     connect(bitBtn2_, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
     connect(bitBtn3_, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
