@@ -71,6 +71,8 @@ int main(int argc, char* argv[])
     }
     const Memory final = Measure();
     Print(last, final);
+    if (final.heapBytes == 0)
+        std::printf("heap in use unknown: this allocator does not keep mallinfo2 (a sanitizer build?)\n");
 
     const double profiles = last - 100;
     std::printf("growth per profile: RSS %.0f bytes, heap %.0f bytes (%d profiles in %.1f s)\n",
