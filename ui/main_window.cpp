@@ -84,9 +84,9 @@ QLabel* AddStaticText(QWidget* parent, const char* name, const QRect& geometry, 
 }
 
 QPushButton* AddBitBtn(QWidget* parent, const char* name, const QRect& geometry, const QString& caption,
-                       QStyle::StandardPixmap glyph)
+                       const QIcon& glyph)
 {
-    auto* button = new QPushButton(parent->style()->standardIcon(glyph), caption, parent);
+    auto* button = new QPushButton(glyph, caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
     button->setIconSize(QSize(18, 18));
@@ -184,9 +184,9 @@ void TForm1::BuildControls()
     SetTextLook(labels_[2], timesHeading, Green);
 
     bitBtn1_ = AddBitBtn(groupBox2, "BitBtn1", {8, 144, 297, 25}, QStringLiteral("S&chließen"),
-                         QStyle::SP_DialogCloseButton);
+                         groupBox2->style()->standardIcon(QStyle::SP_DialogCloseButton));
     bitBtn2_ = AddBitBtn(groupBox2, "BitBtn2", {8, 80, 297, 25}, QStringLiteral("neues Geländeprofil"),
-                         QStyle::SP_BrowserReload);
+                         RetryGlyph());
 
     AddStaticText(groupBox2, "StaticText1", {8, 672, 111, 17}, QStringLiteral("Startposition festlegen:"));
     AddStaticText(groupBox2, "StaticText2", {16, 32, 80, 20}, QStringLiteral("Erstelldatum:"), timesSmall, Green);
@@ -208,7 +208,7 @@ void TForm1::BuildControls()
     AddStaticText(groupBox2, "StaticText9", {160, 512, 138, 17}, QStringLiteral("Plätze des größten Elements"));
 
     bitBtn3_ = AddBitBtn(groupBox2, "BitBtn3", {8, 112, 297, 25}, QStringLiteral("Startposition wählen"),
-                         QStyle::SP_DialogOkButton);
+                         groupBox2->style()->standardIcon(QStyle::SP_DialogOkButton));
     bitBtn3_->setDefault(true);
 
     AddStaticText(groupBox2, "StaticText10", {160, 592, 144, 17}, QStringLiteral("Plätze des kleinsten Elements"));

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QPalette>
 #include <QString>
 
@@ -30,6 +31,11 @@ QFont PixelFont(const QString& family, int pixels, bool bold = false, bool itali
 
 // The window's own font: a plain sans face at 11 px.
 QFont WindowFont();
+
+// The retry glyph of "neues Geländeprofil": two arrows chasing each other
+// round a circle, drawn for whatever pixel size is asked for. The stock
+// picture stops at 32 px and turns soft when a scaled screen wants 36.
+QIcon RetryGlyph();
 
 // Sets the colour `role` of `widget` in every colour group, so that a
 // disabled or inactive widget keeps it.
