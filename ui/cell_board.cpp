@@ -11,13 +11,6 @@ namespace {
 
 const char* const CellTag = "tag";
 
-QPalette PanelPalette(const QWidget* panel, const QColor& text)
-{
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::All, QPalette::WindowText, text);
-    return palette;
-}
-
 } // namespace
 
 int CellBoard::LeftOf(CellNo k) { return CellPitch * ColumnOf(k) - 35; }
@@ -79,8 +72,7 @@ void CellBoard::SetPanelColour(CellNo k, CellColour colour)
     if (colours_[Index(k)] == colour)
         return;
     colours_[Index(k)] = colour;
-    QLabel* panel = panels_[Index(k)];
-    panel->setPalette(PanelPalette(panel, colour == CellColour::Green ? Green : Red));
+    SetColour(panels_[Index(k)], QPalette::WindowText, colour == CellColour::Green ? Green : Red);
 }
 
 // The button shows the height, so a screen reader hears it with the cell.

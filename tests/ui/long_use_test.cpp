@@ -94,9 +94,7 @@ void LongUseTest::tenThousandProfiles()
         double percent;
     };
     std::vector<Row> rows;
-    // Sums held as doubles, each addition in extended precision, in profile order.
-    double distanceSum = 0.0;
-    double percentSum = 0.0;
+    ExpectedAverages averages;
     std::mt19937 choose(7);
 
     QElapsedTimer clock;
@@ -134,26 +132,16 @@ void LongUseTest::tenThousandProfiles()
 
         press(newProfile);
 
-        const Height distance = reached ? max - *reached : 0;
-        double percent = 0.0;
-        if (reached) {
-            const long double quotient = static_cast<long double>(*reached) / static_cast<long double>(max);
-            percent = static_cast<double>(quotient * 100.0L);
-        }
+        const double percent = ExpectedAverages::Percent(reached, max);
         rows.push_back({max, percent});
-        distanceSum = static_cast<double>(static_cast<long double>(distanceSum) + static_cast<long double>(distance));
-        percentSum = static_cast<double>(static_cast<long double>(percentSum) + static_cast<long double>(percent));
-        const long double count = r;
+        averages.File(reached, max);
 
         QCOMPARE(filed->rowCount(), std::max(99, r));
         QCOMPARE(filedRow(r),
                  (QStringList{QString::number(r), QString::number(max),
                               Text(FixedPointText(percent, 2, ",")) + QStringLiteral(" %")}));
-        QCOMPARE(averageDistance->text(),
-                 Text(FixedPointText(static_cast<double>(static_cast<long double>(distanceSum) / count), 0, ",")));
-        QCOMPARE(averagePercent->text(),
-                 Text(FixedPointText(static_cast<double>(static_cast<long double>(percentSum) / count), 2, ","))
-                     + QStringLiteral("%"));
+        QCOMPARE(averageDistance->text(), averages.DistanceText(QStringLiteral(",")));
+        QCOMPARE(averagePercent->text(), averages.PercentText(QStringLiteral(",")));
         if (r % 100 == 0) {
             // Drawn with the newest row in view.
             Find<QTableView>(form, "StringGrid3")->scrollTo(filed->index(r - 1, 0));

@@ -133,16 +133,6 @@ std::vector<CellNo> RealNeighbours(CellNo k)
     return cells;
 }
 
-// Height reached in percent of the maximum: the quotient and the product in
-// extended precision, stored as a double; a terrain of zeros counts as 100.
-double Percent(Height reached, Height max)
-{
-    if (max == 0)
-        return 100.0;
-    const long double quotient = static_cast<long double>(reached) / static_cast<long double>(max);
-    return static_cast<double>(quotient * 100.0L);
-}
-
 // What the test expects on the board and in the tables, updated only from
 // effects it has seen and checked.
 struct Expected {
@@ -159,9 +149,7 @@ struct Expected {
         std::optional<Height> reached; // none when no walk was started
     };
     std::vector<Profile> filed;
-    // Sums held as doubles, each addition made in extended precision.
-    double distanceSum = 0.0;
-    double percentSum = 0.0;
+    ExpectedAverages averages;
     QString averageDistance = QStringLiteral("?");
     QString averagePercent = QStringLiteral("?");
 
@@ -192,23 +180,15 @@ struct Expected {
     void File(std::optional<Height> reached, Height shownMax, const QString& separator)
     {
         filed.push_back({shownMax, reached});
-        const Height distance = reached ? shownMax - *reached : 0;
-        const double percent = reached ? Percent(*reached, shownMax) : 0.0;
-        distanceSum = static_cast<double>(static_cast<long double>(distanceSum) + static_cast<long double>(distance));
-        percentSum = static_cast<double>(static_cast<long double>(percentSum) + static_cast<long double>(percent));
-        const auto count = static_cast<long double>(filed.size());
-        const std::string sep = separator.toStdString();
-        averageDistance = QString::fromStdString(
-            FixedPointText(static_cast<double>(static_cast<long double>(distanceSum) / count), 0, sep));
-        averagePercent = QString::fromStdString(
-                             FixedPointText(static_cast<double>(static_cast<long double>(percentSum) / count), 2, sep))
-            + QStringLiteral("%");
+        averages.File(reached, shownMax);
+        averageDistance = averages.DistanceText(separator);
+        averagePercent = averages.PercentText(separator);
     }
 
     QStringList FiledRow(int r, const QString& separator) const
     {
         const Profile& profile = filed[static_cast<std::size_t>(r - 1)];
-        const double percent = profile.reached ? Percent(*profile.reached, profile.max) : 0.0;
+        const double percent = ExpectedAverages::Percent(profile.reached, profile.max);
         return {Number(r), Number(profile.max),
                 QString::fromStdString(FixedPointText(percent, 2, separator.toStdString())) + QStringLiteral(" %")};
     }
@@ -547,7 +527,7 @@ void SoakTest::CheckState()
         const Height reached = e.heights[e.path.back()];
         QCOMPARE(labels_[4]->text(), Number(e.max - reached));
         QCOMPARE(labels_[5]->text(),
-                 QString::fromStdString(FixedPointText(Percent(reached, e.max), 2, separator_.toStdString()))
+                 QString::fromStdString(FixedPointText(ExpectedAverages::Percent(reached, e.max), 2, separator_.toStdString()))
                      + QStringLiteral(" %"));
     } else {
         QCOMPARE(labels_[4]->text(), QStringLiteral("?"));

@@ -2,6 +2,7 @@
 // Helpers shared by the window tests: predictable terrains and access to the
 // window's controls by their object names.
 
+#include "logic/number_text.h"
 #include "logic/terrain.h"
 #include "ui/main_window.h"
 
@@ -15,6 +16,7 @@
 #include <QTableView>
 #include <QWidget>
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -129,5 +131,52 @@ inline std::vector<CellNo> OfferedCells(QWidget& form)
     }
     return cells;
 }
+
+// What Label6 and Label7 must read, worked out apart from the program: the
+// percentage with quotient and product in extended precision, the sums held
+// as doubles with each addition made in extended precision, in profile order.
+class ExpectedAverages {
+public:
+    // No walk counts as 0; a terrain of zeros puts every cell at its maximum.
+    static double Percent(std::optional<Height> reached, Height max)
+    {
+        if (!reached)
+            return 0.0;
+        if (max == 0)
+            return 100.0;
+        const long double quotient = static_cast<long double>(*reached) / static_cast<long double>(max);
+        return static_cast<double>(quotient * 100.0L);
+    }
+
+    // Counts one closed profile in both averages.
+    void File(std::optional<Height> reached, Height max)
+    {
+        const Height distance = reached ? max - *reached : 0;
+        distanceSum_ = static_cast<double>(static_cast<long double>(distanceSum_) + static_cast<long double>(distance));
+        percentSum_ = static_cast<double>(static_cast<long double>(percentSum_)
+                                          + static_cast<long double>(Percent(reached, max)));
+        ++count_;
+    }
+
+    QString DistanceText(const QString& separator) const
+    {
+        return QString::fromStdString(FixedPointText(Mean(distanceSum_), 0, separator.toStdString()));
+    }
+    QString PercentText(const QString& separator) const
+    {
+        return QString::fromStdString(FixedPointText(Mean(percentSum_), 2, separator.toStdString()))
+            + QStringLiteral("%");
+    }
+
+private:
+    double Mean(double sum) const
+    {
+        return static_cast<double>(static_cast<long double>(sum) / static_cast<long double>(count_));
+    }
+
+    double distanceSum_ = 0.0;
+    double percentSum_ = 0.0;
+    int count_ = 0;
+};
 
 } // namespace greedy::test
