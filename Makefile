@@ -3,6 +3,8 @@
 BUILD ?= build
 SANITIZE ?= OFF
 JOBS ?= $(shell nproc)
+# Warnings stop the build in CI (which sets CI) or when asked with WERROR=ON.
+WERROR ?= $(if $(CI),ON,OFF)
 
 .PHONY: deps build run test clean
 
@@ -10,7 +12,7 @@ deps:
 	@scripts/install-deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD) -DGREEDY_SANITIZE=$(SANITIZE)
+	cmake -S . -B $(BUILD) -DGREEDY_SANITIZE=$(SANITIZE) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 	cmake --build $(BUILD) -j$(JOBS)
 
 run: build

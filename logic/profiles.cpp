@@ -1,17 +1,11 @@
 #include "logic/profiles.h"
 
+#include "logic/extended.h"
 #include "logic/number_text.h"
 #include "logic/terrain.h"
 #include "logic/walk.h"
 
-#include <limits>
-
 namespace greedy {
-
-// The texts are defined by x87 extended arithmetic; refuse to build where
-// long double is anything else rather than show different numbers.
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "long double must be the x87 80-bit extended type (64-bit mantissa)");
 
 namespace {
 
@@ -23,24 +17,37 @@ double PercentOf(Height reached, Height max)
 {
     if (max == 0)
         return 100.0;
-    const long double quotient = static_cast<long double>(reached) / static_cast<long double>(max);
-    const long double product = quotient * 100.0L;
-    return static_cast<double>(product);
+    return ExtendedPercent(reached, max);
 }
 
 Averages AveragesOf(const Profiles& profiles)
 {
-    double distanceSum = 0.0;
-    double percentSum = 0.0;
-    for (int r = 1; r <= profiles.ProfileNo; ++r) {
-        distanceSum = static_cast<double>(static_cast<long double>(distanceSum)
-                                          + static_cast<long double>(profiles.Distance(r)));
-        percentSum = static_cast<double>(static_cast<long double>(percentSum)
-                                         + static_cast<long double>(profiles.Percent(r)));
+    // Sums that claim more profiles than there are belong to other entries.
+    const bool summed = profiles.SummedNo <= profiles.ProfileNo;
+    double distanceSum = summed ? profiles.DistanceSum : 0.0;
+    double percentSum = summed ? profiles.PercentSum : 0.0;
+    for (int r = summed ? profiles.SummedNo + 1 : 1; r <= profiles.ProfileNo; ++r) {
+        distanceSum = ExtendedAdd(distanceSum, profiles.Distance(r));
+        percentSum = ExtendedAdd(percentSum, profiles.Percent(r));
     }
-    const long double count = profiles.ProfileNo;
-    return {static_cast<double>(static_cast<long double>(distanceSum) / count),
-            static_cast<double>(static_cast<long double>(percentSum) / count)};
+    return {ExtendedMean(distanceSum, profiles.ProfileNo), ExtendedMean(percentSum, profiles.ProfileNo)};
+}
+
+void NextProfile(Profiles& profiles)
+{
+    if (profiles.SummedNo > profiles.ProfileNo) {
+        profiles.SummedNo = 0;
+        profiles.DistanceSum = 0.0;
+        profiles.PercentSum = 0.0;
+    }
+    for (int r = profiles.SummedNo + 1; r <= profiles.ProfileNo; ++r) {
+        profiles.DistanceSum = ExtendedAdd(profiles.DistanceSum, profiles.Distance(r));
+        profiles.PercentSum = ExtendedAdd(profiles.PercentSum, profiles.Percent(r));
+    }
+    profiles.SummedNo = profiles.ProfileNo;
+    ++profiles.ProfileNo;
+    profiles.ProfileDistance.push_back(0);
+    profiles.ProfilePercent.push_back(0.0);
 }
 
 void CloseProfile(Profiles& profiles, Walk& walk, Terrain& terrain, HeightSource& source,
@@ -70,9 +77,7 @@ void CloseProfile(Profiles& profiles, Walk& walk, Terrain& terrain, HeightSource
     out.SetLabel(Label::Label7, FixedPointText(averages.PercentAverage, 2, separator) + "%");
 
     ResetWalk(walk);
-    ++profiles.ProfileNo;
-    profiles.ProfileDistance.push_back(0);
-    profiles.ProfilePercent.push_back(0.0);
+    NextProfile(profiles);
 }
 
 } // namespace greedy

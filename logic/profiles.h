@@ -25,9 +25,18 @@ struct Profiles {
     double& Percent(int profile) { return ProfilePercent[static_cast<std::size_t>(profile - 1)]; }
     Height Distance(int profile) const { return ProfileDistance[static_cast<std::size_t>(profile - 1)]; }
     double Percent(int profile) const { return ProfilePercent[static_cast<std::size_t>(profile - 1)]; }
+
+    // Sums over profiles 1..SummedNo, added up as AveragesOf adds them, so
+    // that a close costs the same after many profiles as after one. Only
+    // closed profiles go in: the current profile's entry changes with every
+    // step of its walk. NextProfile keeps them; a Profiles filled in by hand
+    // leaves them at 0 and AveragesOf adds up from profile 1.
+    int SummedNo = 0;
+    double DistanceSum = 0.0;
+    double PercentSum = 0.0;
 };
 
-// reached / max * 100 with both integers in x87 extended precision, the
+// reached / max * 100 with both integers in extended precision, the
 // quotient and the product each rounded to a 64-bit mantissa, the result to
 // a double. A terrain of zeros (max 0) puts every cell at its maximum: 100.
 double PercentOf(Height reached, Height max);
@@ -39,8 +48,13 @@ struct Averages {
 
 // Means over profiles 1..ProfileNo, the current one included. Each addition
 // is made in extended precision and rounded back to a double, in profile
-// order, so the texts do not depend on how the sums are held.
+// order, so the texts do not depend on how the sums are held. Starts from
+// the running sums and adds the profiles after SummedNo.
 Averages AveragesOf(const Profiles& profiles);
+
+// Adds the current profile, now closed, to the running sums and opens the
+// next one with its entries at 0 / 0.0.
+void NextProfile(Profiles& profiles);
 
 // Files the current profile in StringGrid3 row ProfileNo, empties the step
 // table, draws and shows a new terrain, resets the walk, shows the averages
