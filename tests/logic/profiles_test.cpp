@@ -1,5 +1,7 @@
 #include "logic/demo.h"
+#include "logic/number_text.h"
 #include "logic/profiles.h"
+#include "logic/walk.h"
 
 #include "fixed_heights.h"
 #include "recording_outputs.h"
@@ -7,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -251,6 +254,57 @@ TEST_F(ProfilesTest, ProfilesPast256AreStillFiledAndCounted)
     EXPECT_EQ(averages.PercentAverage, 10000.0 * (Count + 1) / 65536.0);
     EXPECT_EQ(out.LabelText(Label::Label6), "3.544E4");
     EXPECT_EQ(out.LabelText(Label::Label7), "45.93%");
+}
+
+// The averages come from sums kept from close to close; they must be the
+// bits of adding up every profile again, although the current profile's
+// entry changes with each step of its walk until it is closed.
+TEST_F(ProfilesTest, RunningSumsGiveTheBitsOfSummingEveryProfileAgain)
+{
+    constexpr int Closes = 600;
+    const std::uint64_t seed = testing::TestSeed();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937_64 choices(seed);
+    RandomHeights source(seed);
+    out.logging = false;
+    Demo demo(source, out);
+    demo.ShowFirstTerrain();
+
+    for (int close = 1; close <= Closes; ++close) {
+        // A walk of 0 to 5 steps, each to a randomly picked offered cell.
+        const int steps = static_cast<int>(choices() % 6) - 1;
+        if (steps >= 0)
+            demo.StartWalk();
+        for (int step = 0; step < steps; ++step) {
+            std::vector<CellNo> offered;
+            for (CellNo k = 1; k <= CellCount; ++k) {
+                if (IsOffered(demo.walk(), k))
+                    offered.push_back(k);
+            }
+            if (offered.empty())
+                break;
+            demo.StepTo(offered[choices() % offered.size()]);
+        }
+        const int r = demo.profiles().ProfileNo;
+
+        demo.CloseProfile();
+
+        Profiles again = demo.profiles();
+        again.ProfileNo = r;
+        again.SummedNo = 0;
+        again.DistanceSum = again.PercentSum = 0.0;
+        const Averages expected = AveragesOf(again);
+        const std::string separator = demo.DecimalSeparator();
+        ASSERT_EQ(out.LabelText(Label::Label6), FixedPointText(expected.DistanceAverage, 0, separator))
+            << "close " << close;
+        ASSERT_EQ(out.LabelText(Label::Label7), FixedPointText(expected.PercentAverage, 2, separator) + "%")
+            << "close " << close;
+        // The texts hide most bits; the sums kept must be the very same.
+        ASSERT_EQ(demo.profiles().SummedNo, r);
+        NextProfile(again);
+        ASSERT_EQ(demo.profiles().DistanceSum, again.DistanceSum) << "close " << close;
+        ASSERT_EQ(demo.profiles().PercentSum, again.PercentSum) << "close " << close;
+    }
 }
 
 } // namespace

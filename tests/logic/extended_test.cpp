@@ -1,0 +1,205 @@
+// The software extended arithmetic against the hardware's, where the
+// hardware has it: a long double with a 64-bit mantissa (x86 and x86-64
+// with the x87). Elsewhere the fixed cases of arithmetic_test.cpp judge.
+
+#include "logic/extended.h"
+#include "logic/profiles.h"
+
+#include "fixed_heights.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <iostream>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace greedy {
+namespace {
+
+constexpr bool NativeExtended = std::numeric_limits<long double>::digits == 64;
+
+// Under the sanitizers every operation costs several times more; the counts
+// there still cover far more than the fixed cases.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int Scale = 4;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int Scale = 4;
+#else
+constexpr int Scale = 1;
+#endif
+#else
+constexpr int Scale = 1;
+#endif
+
+constexpr int Pairs = 1'000'000 / Scale;
+constexpr int Sequences = 100'000 / Scale;
+constexpr int MaxSequenceLength = 40;
+constexpr int ReportedFailures = 10;
+
+double NativePercent(Height reached, Height max)
+{
+    const long double quotient = static_cast<long double>(reached) / static_cast<long double>(max);
+    return static_cast<double>(quotient * 100.0L);
+}
+
+template <typename Term>
+double NativeAdd(double sum, Term term)
+{
+    return static_cast<double>(static_cast<long double>(sum) + static_cast<long double>(term));
+}
+
+double NativeMean(double sum, int count) { return static_cast<double>(static_cast<long double>(sum) / count); }
+
+std::string Hex(double value)
+{
+    std::ostringstream text;
+    text << std::hexfloat << value;
+    return text.str();
+}
+
+class Differential : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!NativeExtended) {
+            GTEST_SKIP() << "long double has a " << std::numeric_limits<long double>::digits
+                         << "-bit mantissa here; only a 64-bit one can judge the software arithmetic";
+        }
+        const std::uint64_t seed = testing::TestSeed();
+        generator_.seed(seed);
+    }
+
+    // Mostly heights as the terrain draws them; one in four anywhere in the
+    // 64-bit range with any number of significant bits, so that quotients
+    // use the whole mantissa.
+    Height Max()
+    {
+        if (generator_() % 4 != 0)
+            return std::uniform_int_distribution<Height>(1, 100000)(generator_);
+        const auto bits = static_cast<int>(generator_() % 63) + 1;
+        const Height max = static_cast<Height>(generator_() >> (64 - bits));
+        return max == 0 ? 1 : max;
+    }
+    Height Below(Height max) { return std::uniform_int_distribution<Height>(0, max)(generator_); }
+
+    // Percentages as the walk makes them, or any double of either sign over
+    // a wide range of exponents, where the 64-bit rounding matters most.
+    double Percent(bool wide)
+    {
+        if (!wide) {
+            const Height max = Max();
+            return PercentOf(Below(max), max);
+        }
+        const double mantissa = std::uniform_real_distribution<double>(-1.0, 1.0)(generator_);
+        return std::ldexp(mantissa, static_cast<int>(generator_() % 121) - 60);
+    }
+    Height Distance(bool wide)
+    {
+        return wide ? static_cast<Height>(generator_() >> (generator_() % 63 + 1))
+                    : std::uniform_int_distribution<Height>(0, 100000)(generator_);
+    }
+
+    std::mt19937_64 generator_;
+};
+
+TEST_F(Differential, PercentagesMatchTheHardware)
+{
+    int differences = 0;
+    for (int i = 0; i < Pairs; ++i) {
+        const Height max = Max();
+        const Height reached = Below(max);
+        const double software = PercentOf(reached, max);
+        const double hardware = NativePercent(reached, max);
+        if (software != hardware && ++differences <= ReportedFailures) {
+            ADD_FAILURE() << "PercentOf(" << reached << ", " << max << ") = " << Hex(software) << ", hardware "
+                          << Hex(hardware);
+        }
+    }
+    std::cout << "[ compared ] " << Pairs << " (height, max) pairs, " << differences << " differences\n";
+    EXPECT_EQ(differences, 0);
+}
+
+// Sequences of profiles closed one after another: after each close the
+// averages (running sums, then the means) against the same additions and
+// divisions made by the hardware.
+TEST_F(Differential, SumsAndAveragesMatchTheHardware)
+{
+    int differences = 0;
+    long closes = 0;
+    for (int i = 0; i < Sequences; ++i) {
+        const bool wide = generator_() % 4 == 0;
+        const int length = static_cast<int>(generator_() % MaxSequenceLength) + 1;
+        Profiles profiles;
+        double distanceSum = 0.0;
+        double percentSum = 0.0;
+        const auto inputs = [&profiles](int count) {
+            std::ostringstream text;
+            for (int r = 1; r <= count; ++r)
+                text << " (" << profiles.Distance(r) << ", " << Hex(profiles.Percent(r)) << ")";
+            return text.str();
+        };
+        for (int r = 1; r <= length; ++r) {
+            profiles.Distance(r) = Distance(wide);
+            profiles.Percent(r) = Percent(wide);
+            distanceSum = NativeAdd(distanceSum, profiles.Distance(r));
+            percentSum = NativeAdd(percentSum, profiles.Percent(r));
+
+            const Averages software = AveragesOf(profiles);
+            const Averages hardware{NativeMean(distanceSum, r), NativeMean(percentSum, r)};
+            ++closes;
+            if ((software.DistanceAverage != hardware.DistanceAverage
+                 || software.PercentAverage != hardware.PercentAverage)
+                && ++differences <= ReportedFailures) {
+                ADD_FAILURE() << "profiles (distance, percent):" << inputs(r) << "\n  averages "
+                              << Hex(software.DistanceAverage) << ", " << Hex(software.PercentAverage)
+                              << "; hardware " << Hex(hardware.DistanceAverage) << ", "
+                              << Hex(hardware.PercentAverage);
+            }
+            NextProfile(profiles);
+            if (profiles.DistanceSum != distanceSum || profiles.PercentSum != percentSum) {
+                ++differences;
+                ADD_FAILURE() << "running sums after" << inputs(r) << ": " << Hex(profiles.DistanceSum) << ", "
+                              << Hex(profiles.PercentSum) << "; hardware " << Hex(distanceSum) << ", "
+                              << Hex(percentSum);
+                break;
+            }
+        }
+    }
+    std::cout << "[ compared ] " << Sequences << " sequences, " << closes << " closes, " << differences
+              << " differences\n";
+    EXPECT_EQ(differences, 0);
+}
+
+// Sums and means one at a time with arguments from the whole range of
+// doubles in use, counts up to far more profiles than anyone closes.
+TEST_F(Differential, SingleAdditionsAndDivisionsMatchTheHardware)
+{
+    int differences = 0;
+    for (int i = 0; i < Pairs; ++i) {
+        const double sum = std::abs(Percent(true)) * std::ldexp(1.0, static_cast<int>(generator_() % 40));
+        const double term = Percent(generator_() % 2 == 0);
+        const Height distance = Distance(true);
+        const int count = static_cast<int>(generator_() % std::numeric_limits<int>::max()) + 1;
+        const bool same = ExtendedAdd(sum, term) == NativeAdd(sum, term)
+                          && ExtendedAdd(sum, distance) == NativeAdd(sum, distance)
+                          && ExtendedMean(sum, count) == NativeMean(sum, count);
+        if (!same && ++differences <= ReportedFailures) {
+            ADD_FAILURE() << "sum " << Hex(sum) << ", term " << Hex(term) << ", distance " << distance
+                          << ", count " << count << ": " << Hex(ExtendedAdd(sum, term)) << " / "
+                          << Hex(NativeAdd(sum, term)) << ", " << Hex(ExtendedAdd(sum, distance)) << " / "
+                          << Hex(NativeAdd(sum, distance)) << ", " << Hex(ExtendedMean(sum, count)) << " / "
+                          << Hex(NativeMean(sum, count));
+        }
+    }
+    std::cout << "[ compared ] " << Pairs << " additions of each kind and divisions, " << differences
+              << " differences\n";
+    EXPECT_EQ(differences, 0);
+}
+
+} // namespace
+} // namespace greedy
