@@ -22,22 +22,8 @@ namespace {
 
 constexpr bool NativeExtended = std::numeric_limits<long double>::digits == 64;
 
-// Under the sanitizers every operation costs several times more; the counts
-// there still cover far more than the fixed cases.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int Scale = 4;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int Scale = 4;
-#else
-constexpr int Scale = 1;
-#endif
-#else
-constexpr int Scale = 1;
-#endif
-
-constexpr int Pairs = 1'000'000 / Scale;
-constexpr int Sequences = 100'000 / Scale;
+constexpr int Pairs = 1'000'000;
+constexpr int Sequences = 100'000;
 constexpr int MaxSequenceLength = 40;
 constexpr int ReportedFailures = 10;
 
