@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the program need,
 # when any is missing. Quiet when everything is there.
+# With --other-systems also what scripts/check-other-systems.sh needs.
 set -euo pipefail
 
 packages=(
   cmake make g++ pkg-config
+  libboost-dev
   qt6-base-dev qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   xvfb xauth
   desktop-file-utils
 )
+if [ "${1:-}" = --other-systems ]; then
+  # The ARM cross build with GoogleTest from its sources, run under qemu-user.
+  packages+=(g++-aarch64-linux-gnu googletest qemu-user)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
