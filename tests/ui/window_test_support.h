@@ -16,6 +16,8 @@
 #include <QTableView>
 #include <QWidget>
 
+#include <boost/multiprecision/cpp_bin_float.hpp>
+
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -144,17 +146,16 @@ public:
             return 0.0;
         if (max == 0)
             return 100.0;
-        const long double quotient = static_cast<long double>(*reached) / static_cast<long double>(max);
-        return static_cast<double>(quotient * 100.0L);
+        const Extended quotient = Extended(*reached) / Extended(max);
+        return (quotient * Extended(100)).convert_to<double>();
     }
 
     // Counts one closed profile in both averages.
     void File(std::optional<Height> reached, Height max)
     {
         const Height distance = reached ? max - *reached : 0;
-        distanceSum_ = static_cast<double>(static_cast<long double>(distanceSum_) + static_cast<long double>(distance));
-        percentSum_ = static_cast<double>(static_cast<long double>(percentSum_)
-                                          + static_cast<long double>(Percent(reached, max)));
+        distanceSum_ = (Extended(distanceSum_) + Extended(distance)).convert_to<double>();
+        percentSum_ = (Extended(percentSum_) + Extended(Percent(reached, max))).convert_to<double>();
         ++count_;
     }
 
@@ -171,8 +172,11 @@ public:
 private:
     double Mean(double sum) const
     {
-        return static_cast<double>(static_cast<long double>(sum) / static_cast<long double>(count_));
+        return (Extended(sum) / Extended(count_)).convert_to<double>();
     }
+
+    // The x87 format on every platform, whatever long double is there.
+    using Extended = boost::multiprecision::cpp_bin_float_double_extended;
 
     double distanceSum_ = 0.0;
     double percentSum_ = 0.0;
