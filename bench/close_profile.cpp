@@ -1,12 +1,12 @@
 // Cost of one close ("neues Geländeprofil") early and late in a long run:
 // the median time of CloseProfile at profile 1 (each in a run of its own)
 // against the median at profiles 100,000 and after, in one run that closed
-// all profiles before. Needs only the logic library, no window: outputs go
+// all profiles before, the two taken in turns. Needs only the logic library, no window: outputs go
 // to a sink that keeps nothing but a checksum of the texts.
 //
 // Build: cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release
 //        cmake --build build-bench -j2 --target bench_close_profile
-// Run:   build-bench/bench/bench_close_profile [late=100000] [samples=201]
+// Run:   build-bench/bench/bench_close_profile [late=100000] [samples=1001]
 
 #include "logic/demo.h"
 #include "logic/profiles.h"
@@ -72,21 +72,12 @@ double TimedClose(Demo& demo)
 int main(int argc, char** argv)
 {
     const int late = argc > 1 ? std::atoi(argv[1]) : 100000;
-    const int samples = argc > 2 ? std::atoi(argv[2]) : 201;
+    const int samples = argc > 2 ? std::atoi(argv[2]) : 1001;
     if (late < 2 || samples < 1) {
         std::fprintf(stderr, "usage: %s [late >= 2] [samples >= 1]\n", argv[0]);
         return 2;
     }
     Sink sink;
-
-    std::vector<double> first;
-    for (int i = 0; i < samples; ++i) {
-        RandomHeights source(static_cast<std::uint64_t>(i) + 1);
-        Demo demo(source, sink);
-        demo.ShowFirstTerrain();
-        WalkOneStep(demo);
-        first.push_back(TimedClose(demo));
-    }
 
     RandomHeights source(12345);
     Demo demo(source, sink);
@@ -97,8 +88,18 @@ int main(int argc, char** argv)
         demo.CloseProfile();
     }
     const double run = Microseconds(Clock::now() - runStart) / 1e6;
+
+    // Early and late closes take turns, so that whatever else the machine
+    // does weighs on both alike.
+    std::vector<double> first;
     std::vector<double> later;
     for (int i = 0; i < samples; ++i) {
+        RandomHeights freshSource(static_cast<std::uint64_t>(i) + 1);
+        Demo fresh(freshSource, sink);
+        fresh.ShowFirstTerrain();
+        WalkOneStep(fresh);
+        first.push_back(TimedClose(fresh));
+
         WalkOneStep(demo);
         later.push_back(TimedClose(demo));
     }
