@@ -428,7 +428,7 @@ const QString& TForm1::Text(std::string_view text)
     return slot.text;
 }
 
-void TForm1::SetLabel(greedy::Label label, std::string_view text)
+void TForm1::SetLabel(greedy::LabelId label, std::string_view text)
 {
     QLabel* target = labels_[static_cast<std::size_t>(label) - 1];
     const QString& value = Text(text);
@@ -438,14 +438,14 @@ void TForm1::SetLabel(greedy::Label label, std::string_view text)
     target->adjustSize();
 }
 
-void TForm1::AppendToList(greedy::ListBox list, std::string_view text)
+void TForm1::AppendToList(greedy::ListId list, std::string_view text)
 {
     lists_[static_cast<std::size_t>(list) - 1]->Append(Text(text));
 }
 
-void TForm1::EmptyList(greedy::ListBox list) { lists_[static_cast<std::size_t>(list) - 1]->Empty(); }
+void TForm1::EmptyList(greedy::ListId list) { lists_[static_cast<std::size_t>(list) - 1]->Empty(); }
 
-void TForm1::SetGridCell(greedy::StringGrid grid, int column, int row, std::string_view text)
+void TForm1::SetGridCell(greedy::GridId grid, int column, int row, std::string_view text)
 {
     grids_[static_cast<std::size_t>(grid) - 1]->Model().SetCell(column, row, Text(text));
 }

@@ -68,10 +68,10 @@ private:
     const QString& Text(std::string_view text);
 
     // greedy::Outputs
-    void SetLabel(greedy::Label label, std::string_view text) override;
-    void AppendToList(greedy::ListBox list, std::string_view text) override;
-    void EmptyList(greedy::ListBox list) override;
-    void SetGridCell(greedy::StringGrid grid, int column, int row, std::string_view text) override;
+    void SetLabel(greedy::LabelId label, std::string_view text) override;
+    void AppendToList(greedy::ListId list, std::string_view text) override;
+    void EmptyList(greedy::ListId list) override;
+    void SetGridCell(greedy::GridId grid, int column, int row, std::string_view text) override;
     void SetStatusPanel(int panel, std::string_view text) override;
     void SetStartEnabled(bool enabled) override;
     void SetPanelText(greedy::CellNo k, std::string_view text) override;

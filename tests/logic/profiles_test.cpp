@@ -93,17 +93,17 @@ TEST_F(ProfilesTest, CloseProfileFilesClearsRedrawsResetsAndAverages)
     EXPECT_EQ(demo().walk().StepNo, 1);
     EXPECT_FALSE(demo().walk().Started());
     EXPECT_TRUE(out.startEnabled);
-    EXPECT_EQ(out.List(ListBox::ListBox1).size(), 256u);
-    EXPECT_EQ(out.List(ListBox::ListBox2), (std::vector<std::string>{"3"}));
-    EXPECT_EQ(out.List(ListBox::ListBox3), (std::vector<std::string>{"4"}));
-    EXPECT_EQ(out.LabelText(Label::Label1), "121");
+    EXPECT_EQ(out.List(ListId::ListBox1).size(), 256u);
+    EXPECT_EQ(out.List(ListId::ListBox2), (std::vector<std::string>{"3"}));
+    EXPECT_EQ(out.List(ListId::ListBox3), (std::vector<std::string>{"4"}));
+    EXPECT_EQ(out.LabelText(LabelId::Label1), "121");
 
     // The next walk starts from scratch on the new terrain.
     out.log.clear();
     demo().StartWalk();
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid2, 0, 1), "1");
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid2, 2, 1), "7");
-    EXPECT_EQ(out.LabelText(Label::Label4), "2");
+    EXPECT_EQ(out.GridText(GridId::StringGrid2, 0, 1), "1");
+    EXPECT_EQ(out.GridText(GridId::StringGrid2, 2, 1), "7");
+    EXPECT_EQ(out.LabelText(LabelId::Label4), "2");
     EXPECT_EQ(demo().profiles().Distance(2), 2);
     EXPECT_EQ(demo().profiles().Distance(1), 900) << "the filed profile keeps its values";
 }
@@ -111,11 +111,11 @@ TEST_F(ProfilesTest, CloseProfileFilesClearsRedrawsResetsAndAverages)
 TEST_F(ProfilesTest, AProfileWithoutWalkCountsAsZero)
 {
     Run({{0, 1000, false}});
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 0, 1), "1");
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 1, 1), "1000");
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 2, 1), "0.00 %");
-    EXPECT_EQ(out.LabelText(Label::Label6), "0");
-    EXPECT_EQ(out.LabelText(Label::Label7), "0.00%");
+    EXPECT_EQ(out.GridText(GridId::StringGrid3, 0, 1), "1");
+    EXPECT_EQ(out.GridText(GridId::StringGrid3, 1, 1), "1000");
+    EXPECT_EQ(out.GridText(GridId::StringGrid3, 2, 1), "0.00 %");
+    EXPECT_EQ(out.LabelText(LabelId::Label6), "0");
+    EXPECT_EQ(out.LabelText(LabelId::Label7), "0.00%");
 }
 
 TEST_F(ProfilesTest, TheFirstCloseShowsTheFirstProfileAsItsOwnAverage)
@@ -127,10 +127,10 @@ TEST_F(ProfilesTest, TheFirstCloseShowsTheFirstProfileAsItsOwnAverage)
 
     demo().CloseProfile();
 
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 1, 1), "1000");
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 2, 1), "30.00 %");
-    EXPECT_EQ(out.LabelText(Label::Label6), "700");
-    EXPECT_EQ(out.LabelText(Label::Label7), "30.00%");
+    EXPECT_EQ(out.GridText(GridId::StringGrid3, 1, 1), "1000");
+    EXPECT_EQ(out.GridText(GridId::StringGrid3, 2, 1), "30.00 %");
+    EXPECT_EQ(out.LabelText(LabelId::Label6), "700");
+    EXPECT_EQ(out.LabelText(LabelId::Label7), "30.00%");
 }
 
 TEST_F(ProfilesTest, CloseProfileWritesNoOtherStringGrid3Row)
@@ -138,12 +138,12 @@ TEST_F(ProfilesTest, CloseProfileWritesNoOtherStringGrid3Row)
     Run({{1, 2}, {3, 4}});
     for (const auto& [key, text] : out.grid) {
         const auto& [grid, column, row] = key;
-        if (grid == StringGrid::StringGrid3) {
+        if (grid == GridId::StringGrid3) {
             EXPECT_TRUE(row == 1 || row == 2) << "row " << row;
         }
     }
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 2, 1), "50.00 %");
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 2, 2), "75.00 %");
+    EXPECT_EQ(out.GridText(GridId::StringGrid3, 2, 1), "50.00 %");
+    EXPECT_EQ(out.GridText(GridId::StringGrid3, 2, 2), "75.00 %");
 }
 
 // Label6 and Label7 after closing every profile of a sequence. The texts
@@ -164,8 +164,8 @@ TEST_P(AverageTest, ShowsTheAveragesOverAllProfiles)
 {
     const AverageCase& c = GetParam();
     Run(c.profiles);
-    EXPECT_EQ(out.LabelText(Label::Label6), c.distance);
-    EXPECT_EQ(out.LabelText(Label::Label7), c.percent);
+    EXPECT_EQ(out.LabelText(LabelId::Label6), c.distance);
+    EXPECT_EQ(out.LabelText(LabelId::Label7), c.percent);
 }
 
 // clang-format off
@@ -194,9 +194,9 @@ TEST_F(ProfilesTest, TheSeparatorReachesTheFiledRowAndTheAverages)
     demo().SetDecimalSeparator(",");
     demo().StartWalk();
     demo().CloseProfile();
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 2, 1), "60,63 %");
-    EXPECT_EQ(out.LabelText(Label::Label7), "60,63%");
-    EXPECT_EQ(out.LabelText(Label::Label6), "1,254E4"); // 12537
+    EXPECT_EQ(out.GridText(GridId::StringGrid3, 2, 1), "60,63 %");
+    EXPECT_EQ(out.LabelText(LabelId::Label7), "60,63%");
+    EXPECT_EQ(out.LabelText(LabelId::Label6), "1,254E4"); // 12537
 }
 
 // Profile r walks to height 200 r under a maximum of 65536: every
@@ -218,8 +218,8 @@ TEST_F(ProfilesTest, ProfilesPast256AreStillFiledAndCounted)
         demo().CloseProfile();
         if (r == 257) {
             // Averages over 1..257: height 25800, distance 39736, 39.3676757812 %.
-            EXPECT_EQ(out.LabelText(Label::Label6), "3.974E4");
-            EXPECT_EQ(out.LabelText(Label::Label7), "39.37%");
+            EXPECT_EQ(out.LabelText(LabelId::Label6), "3.974E4");
+            EXPECT_EQ(out.LabelText(LabelId::Label7), "39.37%");
         }
     }
 
@@ -228,20 +228,20 @@ TEST_F(ProfilesTest, ProfilesPast256AreStillFiledAndCounted)
     for (int r = 1; r <= Count; ++r) {
         ASSERT_EQ(demo().profiles().Distance(r), Max - 200 * r) << "profile " << r;
         ASSERT_EQ(demo().profiles().Percent(r), 625.0 * r / 2048.0) << "profile " << r;
-        ASSERT_EQ(out.GridText(StringGrid::StringGrid3, 0, r), std::to_string(r));
-        ASSERT_EQ(out.GridText(StringGrid::StringGrid3, 1, r), "65536");
+        ASSERT_EQ(out.GridText(GridId::StringGrid3, 0, r), std::to_string(r));
+        ASSERT_EQ(out.GridText(GridId::StringGrid3, 1, r), "65536");
         distanceSum += Max - 200 * r;
     }
     ASSERT_EQ(distanceSum % Count, 0);
     EXPECT_EQ(distanceSum / Count, Max - 100 * (Count + 1));
 
     // Percentages by hand: 200 r * 100 / 65536.
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 2, 1), "0.31 %");    // 0.30517578125
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 2, 99), "30.21 %");  // 30.21240234375
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 2, 100), "30.52 %"); // 30.517578125
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 2, 256), "78.13 %"); // 78.125
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 2, 257), "78.43 %"); // 78.43017578125
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 2, 300), "91.55 %"); // 91.552734375
+    EXPECT_EQ(out.GridText(GridId::StringGrid3, 2, 1), "0.31 %");    // 0.30517578125
+    EXPECT_EQ(out.GridText(GridId::StringGrid3, 2, 99), "30.21 %");  // 30.21240234375
+    EXPECT_EQ(out.GridText(GridId::StringGrid3, 2, 100), "30.52 %"); // 30.517578125
+    EXPECT_EQ(out.GridText(GridId::StringGrid3, 2, 256), "78.13 %"); // 78.125
+    EXPECT_EQ(out.GridText(GridId::StringGrid3, 2, 257), "78.43 %"); // 78.43017578125
+    EXPECT_EQ(out.GridText(GridId::StringGrid3, 2, 300), "91.55 %"); // 91.552734375
 
     // Averages over 1..300: height 30100, distance 35436, 45.928955078125 %.
     Profiles closed = demo().profiles();
@@ -249,8 +249,8 @@ TEST_F(ProfilesTest, ProfilesPast256AreStillFiledAndCounted)
     const Averages averages = AveragesOf(closed);
     EXPECT_EQ(averages.DistanceAverage, static_cast<double>(Max - 100 * (Count + 1)));
     EXPECT_EQ(averages.PercentAverage, 10000.0 * (Count + 1) / 65536.0);
-    EXPECT_EQ(out.LabelText(Label::Label6), "3.544E4");
-    EXPECT_EQ(out.LabelText(Label::Label7), "45.93%");
+    EXPECT_EQ(out.LabelText(LabelId::Label6), "3.544E4");
+    EXPECT_EQ(out.LabelText(LabelId::Label7), "45.93%");
 }
 
 } // namespace

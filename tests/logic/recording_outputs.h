@@ -15,9 +15,9 @@
 
 namespace greedy::testing {
 
-inline std::string Name(Label label) { return "Label" + std::to_string(static_cast<int>(label)); }
-inline std::string Name(ListBox list) { return "ListBox" + std::to_string(static_cast<int>(list)); }
-inline std::string Name(StringGrid grid) { return "StringGrid" + std::to_string(static_cast<int>(grid)); }
+inline std::string Name(LabelId label) { return "Label" + std::to_string(static_cast<int>(label)); }
+inline std::string Name(ListId list) { return "ListBox" + std::to_string(static_cast<int>(list)); }
+inline std::string Name(GridId grid) { return "StringGrid" + std::to_string(static_cast<int>(grid)); }
 
 class RecordingOutputs final : public Outputs {
 public:
@@ -31,9 +31,9 @@ public:
     };
 
     // --- what is shown now -------------------------------------------------
-    std::map<Label, std::string> labels;            // absent: never written
-    std::map<ListBox, std::vector<std::string>> lists;
-    std::map<std::tuple<StringGrid, int, int>, std::string> grid;
+    std::map<LabelId, std::string> labels;            // absent: never written
+    std::map<ListId, std::vector<std::string>> lists;
+    std::map<std::tuple<GridId, int, int>, std::string> grid;
     std::map<int, std::string> statusPanels;
     bool startEnabled = true;
     std::vector<Cell> cells = std::vector<Cell>(CellCount + 1); // index 0 unused
@@ -42,13 +42,13 @@ public:
     bool logging = true;
     std::vector<std::string> log;
 
-    std::string LabelText(Label label) const
+    std::string LabelText(LabelId label) const
     {
         const auto it = labels.find(label);
         return it == labels.end() ? "<unset>" : it->second;
     }
-    const std::vector<std::string>& List(ListBox list) { return lists[list]; }
-    std::string GridText(StringGrid g, int column, int row) const
+    const std::vector<std::string>& List(ListId list) { return lists[list]; }
+    std::string GridText(GridId g, int column, int row) const
     {
         const auto it = grid.find({g, column, row});
         return it == grid.end() ? "<unset>" : it->second;
@@ -73,22 +73,22 @@ public:
     }
 
     // --- Outputs -------------------------------------------------------------
-    void SetLabel(Label label, std::string_view text) override
+    void SetLabel(LabelId label, std::string_view text) override
     {
         labels[label] = text;
         Log(Name(label) + "=" + std::string(text));
     }
-    void AppendToList(ListBox list, std::string_view text) override
+    void AppendToList(ListId list, std::string_view text) override
     {
         lists[list].emplace_back(text);
         Log(Name(list) + "+=" + std::string(text));
     }
-    void EmptyList(ListBox list) override
+    void EmptyList(ListId list) override
     {
         lists[list].clear();
         Log(Name(list) + " empty");
     }
-    void SetGridCell(StringGrid g, int column, int row, std::string_view text) override
+    void SetGridCell(GridId g, int column, int row, std::string_view text) override
     {
         grid[{g, column, row}] = text;
         Log(Name(g) + "(" + std::to_string(column) + "," + std::to_string(row) + ")=" + std::string(text));

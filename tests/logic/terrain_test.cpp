@@ -90,7 +90,7 @@ TEST(GenerateTerrain, ShowsEveryCellInOrder)
         });
     }
     EXPECT_EQ(out.log, expected);
-    EXPECT_EQ(out.List(ListBox::ListBox1), Texts(heights));
+    EXPECT_EQ(out.List(ListId::ListBox1), Texts(heights));
 }
 
 TEST(ShowExtremes, ListsEveryCellHoldingAnExtremeOnceAscending)
@@ -111,8 +111,8 @@ TEST(ShowExtremes, ListsEveryCellHoldingAnExtremeOnceAscending)
         "StatusPanel1=100000", "StatusPanel3=0",
     };
     EXPECT_EQ(out.log, expected);
-    EXPECT_EQ(out.List(ListBox::ListBox2), Numbers({7, 120, 256}));
-    EXPECT_EQ(out.List(ListBox::ListBox3), Numbers({2, 99, 200}));
+    EXPECT_EQ(out.List(ListId::ListBox2), Numbers({7, 120, 256}));
+    EXPECT_EQ(out.List(ListId::ListBox3), Numbers({2, 99, 200}));
 }
 
 TEST(ShowExtremes, AllHeightsEqualMakesEveryCellBothExtremes)
@@ -127,12 +127,12 @@ TEST(ShowExtremes, AllHeightsEqualMakesEveryCellBothExtremes)
 
         EXPECT_EQ(terrain.MaxHeight, h);
         EXPECT_EQ(terrain.MinHeight, h);
-        EXPECT_EQ(out.LabelText(Label::Label2), std::to_string(h));
-        EXPECT_EQ(out.LabelText(Label::Label3), std::to_string(h));
+        EXPECT_EQ(out.LabelText(LabelId::Label2), std::to_string(h));
+        EXPECT_EQ(out.LabelText(LabelId::Label3), std::to_string(h));
         EXPECT_EQ(out.statusPanels[1], std::to_string(h));
         EXPECT_EQ(out.statusPanels[3], std::to_string(h));
-        EXPECT_EQ(out.List(ListBox::ListBox2), AllCellNumbers());
-        EXPECT_EQ(out.List(ListBox::ListBox3), AllCellNumbers());
+        EXPECT_EQ(out.List(ListId::ListBox2), AllCellNumbers());
+        EXPECT_EQ(out.List(ListId::ListBox3), AllCellNumbers());
         EXPECT_EQ(out.statusPanels.size(), 2u) << "only panels 1 and 3 are written";
     }
 }
@@ -145,10 +145,10 @@ TEST(ShowExtremes, ExtremesAtTheFirstAndLastCell)
     GenerateTerrain(terrain, source, out);
     ShowExtremes(terrain, out);
 
-    EXPECT_EQ(out.LabelText(Label::Label2), "100000");
-    EXPECT_EQ(out.LabelText(Label::Label3), "0");
-    EXPECT_EQ(out.List(ListBox::ListBox2), Numbers({1}));
-    EXPECT_EQ(out.List(ListBox::ListBox3), Numbers({256}));
+    EXPECT_EQ(out.LabelText(LabelId::Label2), "100000");
+    EXPECT_EQ(out.LabelText(LabelId::Label3), "0");
+    EXPECT_EQ(out.List(ListId::ListBox2), Numbers({1}));
+    EXPECT_EQ(out.List(ListId::ListBox3), Numbers({256}));
     EXPECT_EQ(out.At(1).panelText, "100000");
     EXPECT_EQ(out.At(256).buttonText, "0");
 }
@@ -193,9 +193,9 @@ TEST(Terrain, EachNewTerrainReplacesTheListsInsteadOfAddingToThem)
             }
             demo.CloseProfile();
         }
-        EXPECT_EQ(out.List(ListBox::ListBox1), Texts(terrains[t].heights));
-        EXPECT_EQ(out.List(ListBox::ListBox2), terrains[t].maxCells);
-        EXPECT_EQ(out.List(ListBox::ListBox3), terrains[t].minCells);
+        EXPECT_EQ(out.List(ListId::ListBox1), Texts(terrains[t].heights));
+        EXPECT_EQ(out.List(ListId::ListBox2), terrains[t].maxCells);
+        EXPECT_EQ(out.List(ListId::ListBox3), terrains[t].minCells);
     }
 }
 
@@ -223,8 +223,8 @@ TEST(Terrain, NewTerrainCoversTheWholeBoardAgain)
         EXPECT_EQ(out.At(k).buttonText, h) << "cell " << k;
         EXPECT_EQ(out.At(k).panelColour, CellColour::Red) << "cell " << k;
         EXPECT_EQ(out.At(k).labelText, std::to_string(k));
-        EXPECT_EQ(out.GridText(StringGrid::StringGrid1, 0, k), std::to_string(k));
-        EXPECT_EQ(out.GridText(StringGrid::StringGrid1, 1, k), h);
+        EXPECT_EQ(out.GridText(GridId::StringGrid1, 0, k), std::to_string(k));
+        EXPECT_EQ(out.GridText(GridId::StringGrid1, 1, k), h);
     }
 }
 

@@ -83,7 +83,7 @@ TEST_F(WalkTest, StartWalkWritesRowOneUncoversTheStartCellAndOffersItsNeighbours
     const auto firstEnable = std::find_if(out.log.begin(), out.log.end(), IsEnableLine);
     EXPECT_EQ(firstEnable - out.log.begin(), 6) << "neighbours are offered after uncovering 120";
 
-    EXPECT_EQ(out.LabelText(Label::Label1), "<unset>") << "StartWalk leaves Label1 alone";
+    EXPECT_EQ(out.LabelText(LabelId::Label1), "<unset>") << "StartWalk leaves Label1 alone";
     EXPECT_EQ(demo().walk().StepNo, 2);
     EXPECT_EQ(demo().profiles().Distance(1), 12537);
     EXPECT_EQ(demo().profiles().Percent(1), 60.625);
@@ -169,30 +169,30 @@ TEST_F(WalkTest, TracksTheCellReachedLastNotTheBestOne)
     Begin(With(100, {{120, 500}, {121, 1000}, {122, 300}}));
 
     demo().StartWalk();
-    EXPECT_EQ(out.LabelText(Label::Label4), "500");
-    EXPECT_EQ(out.LabelText(Label::Label5), "50.00 %");
+    EXPECT_EQ(out.LabelText(LabelId::Label4), "500");
+    EXPECT_EQ(out.LabelText(LabelId::Label5), "50.00 %");
 
     demo().StepTo(121); // the maximum
-    EXPECT_EQ(out.LabelText(Label::Label4), "0");
-    EXPECT_EQ(out.LabelText(Label::Label5), "100.00 %");
+    EXPECT_EQ(out.LabelText(LabelId::Label4), "0");
+    EXPECT_EQ(out.LabelText(LabelId::Label5), "100.00 %");
 
     demo().StepTo(122); // downhill again
-    EXPECT_EQ(out.LabelText(Label::Label4), "700");
-    EXPECT_EQ(out.LabelText(Label::Label5), "30.00 %");
+    EXPECT_EQ(out.LabelText(LabelId::Label4), "700");
+    EXPECT_EQ(out.LabelText(LabelId::Label5), "30.00 %");
     EXPECT_EQ(demo().profiles().Distance(1), 700);
     EXPECT_EQ(demo().profiles().Percent(1), 30.0);
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid2, 2, 3), "300");
+    EXPECT_EQ(out.GridText(GridId::StringGrid2, 2, 3), "300");
 }
 
 TEST_F(WalkTest, AllZeroTerrainPutsEveryCellAtItsMaximum)
 {
     Begin(SameEverywhere(0));
     demo().StartWalk();
-    EXPECT_EQ(out.LabelText(Label::Label4), "0");
-    EXPECT_EQ(out.LabelText(Label::Label5), "100.00 %");
+    EXPECT_EQ(out.LabelText(LabelId::Label4), "0");
+    EXPECT_EQ(out.LabelText(LabelId::Label5), "100.00 %");
     demo().StepTo(119);
-    EXPECT_EQ(out.LabelText(Label::Label4), "0");
-    EXPECT_EQ(out.LabelText(Label::Label5), "100.00 %");
+    EXPECT_EQ(out.LabelText(LabelId::Label4), "0");
+    EXPECT_EQ(out.LabelText(LabelId::Label5), "100.00 %");
 }
 
 // A path through all 256 cells: row 8 leftwards from the start, rows 1..7
@@ -242,14 +242,14 @@ TEST_F(WalkTest, AWalkThroughEveryCellFillsAll256StepRows)
     EXPECT_EQ(demo().walk().StepNo, 257);
     for (int row = 1; row <= 256; ++row) {
         const CellNo k = path[static_cast<std::size_t>(row - 1)];
-        ASSERT_EQ(out.GridText(StringGrid::StringGrid2, 0, row), std::to_string(row));
-        ASSERT_EQ(out.GridText(StringGrid::StringGrid2, 1, row), std::to_string(k));
-        ASSERT_EQ(out.GridText(StringGrid::StringGrid2, 2, row), std::to_string(1000 + k));
+        ASSERT_EQ(out.GridText(GridId::StringGrid2, 0, row), std::to_string(row));
+        ASSERT_EQ(out.GridText(GridId::StringGrid2, 1, row), std::to_string(k));
+        ASSERT_EQ(out.GridText(GridId::StringGrid2, 2, row), std::to_string(1000 + k));
     }
     EXPECT_EQ(out.HiddenCells().size(), 256u);
     EXPECT_TRUE(out.EnabledCells().empty()) << "the last cell has no unvisited neighbour";
-    EXPECT_EQ(out.LabelText(Label::Label1), std::to_string(path.back()));
-    EXPECT_EQ(out.LabelText(Label::Label4), std::to_string(1256 - (1000 + path.back())));
+    EXPECT_EQ(out.LabelText(LabelId::Label1), std::to_string(path.back()));
+    EXPECT_EQ(out.LabelText(LabelId::Label4), std::to_string(1256 - (1000 + path.back())));
 
     // Nothing is left to step to.
     out.log.clear();
@@ -331,20 +331,20 @@ TEST_F(WalkTest, Label1KeepsTheCellClickedLastAcrossStartAndNewTerrain)
     demo().StepTo(121);
     demo().CloseProfile();
     demo().StartWalk();
-    EXPECT_EQ(out.LabelText(Label::Label1), "121");
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid2, 1, 1), "120") << "the new walk starts at row 1";
+    EXPECT_EQ(out.LabelText(LabelId::Label1), "121");
+    EXPECT_EQ(out.GridText(GridId::StringGrid2, 1, 1), "120") << "the new walk starts at row 1";
 }
 
 TEST_F(WalkTest, ANewSeparatorAppliesToTextsWrittenFromThenOn)
 {
     Begin(With(100, {{120, 19303}, {121, 19303}, {1, 31840}}));
     demo().StartWalk();
-    EXPECT_EQ(out.LabelText(Label::Label5), "60.63 %");
+    EXPECT_EQ(out.LabelText(LabelId::Label5), "60.63 %");
 
     demo().SetDecimalSeparator(",");
-    EXPECT_EQ(out.LabelText(Label::Label5), "60.63 %");
+    EXPECT_EQ(out.LabelText(LabelId::Label5), "60.63 %");
     demo().StepTo(121);
-    EXPECT_EQ(out.LabelText(Label::Label5), "60,63 %");
+    EXPECT_EQ(out.LabelText(LabelId::Label5), "60,63 %");
 }
 
 } // namespace
