@@ -1,19 +1,21 @@
 #include "logic/demo.h"
 #include "logic/profiles.h"
+#include "logic/walk.h"
 
-#include "fixed_heights.h"
-#include "recording_outputs.h"
+#include "support/recording_outputs.h"
+#include "support/scripted_heights.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace greedy {
 namespace {
 
-using testing::FixedHeights;
+using testing::ScriptedHeights;
 using testing::RecordingOutputs;
 using testing::SameEverywhere;
 using testing::TerrainHeights;
@@ -35,7 +37,7 @@ protected:
     // each CloseProfile.
     void Begin(std::vector<TerrainHeights> terrains)
     {
-        source_ = std::make_unique<FixedHeights>(std::move(terrains));
+        source_ = std::make_unique<ScriptedHeights>(std::move(terrains));
         demo_ = std::make_unique<Demo>(*source_, out);
         demo_->ShowFirstTerrain();
     }
@@ -57,8 +59,7 @@ protected:
 
     RecordingOutputs out;
 
-private:
-    std::unique_ptr<FixedHeights> source_;
+    std::unique_ptr<ScriptedHeights> source_;
     std::unique_ptr<Demo> demo_;
 };
 
@@ -68,44 +69,74 @@ TEST_F(ProfilesTest, CloseProfileFilesClearsRedrawsResetsAndAverages)
     Begin({With(100, {{120, 500}, {1, 1000}}), next});
     demo().StartWalk();
     demo().StepTo(121); // height 100: distance 900, 10 %
-    out.log.clear();
+    // Every row of the step table holds text, the last one included.
+    for (int row = 3; row <= StepRows; ++row)
+        for (int column = 0; column < 3; ++column)
+            out.screen.grid[{GridId::StringGrid2, column, row}] = "x";
 
     demo().CloseProfile();
 
-    std::vector<std::string> expected = {"StringGrid3(0,1)=1", "StringGrid3(1,1)=1000", "StringGrid3(2,1)=10.00 %"};
-    for (int row = 1; row <= 256; ++row)
-        for (int column = 0; column < 3; ++column)
-            expected.push_back("StringGrid2(" + std::to_string(column) + "," + std::to_string(row) + ")=");
-    expected.insert(expected.end(), {"BitBtn3 enabled", "ListBox1 empty", "ListBox2 empty", "ListBox3 empty"});
+    EXPECT_EQ(out.GridRow(GridId::StringGrid3, 1), (std::vector<std::string>{"1", "1000", "10.00 %"}));
+    for (int row = 1; row <= StepRows; ++row)
+        ASSERT_EQ(out.GridRow(GridId::StringGrid2, row), (std::vector<std::string>{"", "", ""})) << "row " << row;
+    EXPECT_TRUE(out.screen.startEnabled);
+    EXPECT_EQ(out.LabelText(LabelId::Label4), "?");
+    EXPECT_EQ(out.LabelText(LabelId::Label5), "?");
+    EXPECT_EQ(out.LabelText(LabelId::Label6), "900");
+    EXPECT_EQ(out.LabelText(LabelId::Label7), "10.00%");
+    EXPECT_EQ(out.LabelText(LabelId::Label1), "121") << "Label1 keeps the cell clicked last";
+
+    // The new terrain is shown as any terrain is, over what the walk left.
     {
-        // The new terrain is shown as any terrain is.
-        FixedHeights source(next);
+        ScriptedHeights source(next);
         RecordingOutputs terrainOnly;
         Terrain terrain;
         GenerateTerrain(terrain, source, terrainOnly);
         ShowExtremes(terrain, terrainOnly);
-        expected.insert(expected.end(), terrainOnly.log.begin(), terrainOnly.log.end());
+        for (CellNo k = 1; k <= CellCount; ++k)
+            ASSERT_EQ(out.At(k), terrainOnly.At(k)) << "cell " << k;
+        for (const ListId list : {ListId::ListBox1, ListId::ListBox2, ListId::ListBox3})
+            EXPECT_EQ(out.List(list), terrainOnly.List(list)) << "ListBox" << static_cast<int>(list);
+        EXPECT_EQ(out.LabelText(LabelId::Label2), "9");
+        EXPECT_EQ(out.LabelText(LabelId::Label3), "2");
+        EXPECT_EQ(out.screen.statusPanels, terrainOnly.screen.statusPanels);
     }
-    expected.insert(expected.end(), {"Label4=?", "Label5=?", "Label6=900", "Label7=10.00%"});
-    EXPECT_EQ(out.log, expected);
 
     EXPECT_EQ(demo().profiles().ProfileNo, 2);
     EXPECT_EQ(demo().walk().StepNo, 1);
     EXPECT_FALSE(demo().walk().Started());
-    EXPECT_TRUE(out.startEnabled);
-    EXPECT_EQ(out.List(ListId::ListBox1).size(), 256u);
-    EXPECT_EQ(out.List(ListId::ListBox2), (std::vector<std::string>{"3"}));
-    EXPECT_EQ(out.List(ListId::ListBox3), (std::vector<std::string>{"4"}));
-    EXPECT_EQ(out.LabelText(LabelId::Label1), "121");
 
     // The next walk starts from scratch on the new terrain.
-    out.log.clear();
     demo().StartWalk();
     EXPECT_EQ(out.GridText(GridId::StringGrid2, 0, 1), "1");
     EXPECT_EQ(out.GridText(GridId::StringGrid2, 2, 1), "7");
     EXPECT_EQ(out.LabelText(LabelId::Label4), "2");
     EXPECT_EQ(demo().profiles().Distance(2), 2);
     EXPECT_EQ(demo().profiles().Distance(1), 900) << "the filed profile keeps its values";
+}
+
+// The order can be seen when the new terrain cannot be drawn: what came
+// before stays shown, what comes after is not done, and the walk and the
+// profile number stay as they were.
+TEST_F(ProfilesTest, CloseProfileThatFailsDrawingTheTerrainLeavesTheProfileOpen)
+{
+    source_ = std::make_unique<ScriptedHeights>(With(100, {{120, 500}, {1, 1000}}), CellCount + 10);
+    demo_ = std::make_unique<Demo>(*source_, out);
+    demo_->ShowFirstTerrain();
+    demo().StartWalk();
+
+    EXPECT_THROW(demo().CloseProfile(), std::runtime_error);
+
+    EXPECT_EQ(out.GridRow(GridId::StringGrid3, 1), (std::vector<std::string>{"1", "1000", "50.00 %"}));
+    EXPECT_EQ(out.GridRow(GridId::StringGrid2, 1), (std::vector<std::string>{"", "", ""}));
+    EXPECT_TRUE(out.screen.startEnabled);
+    EXPECT_EQ(out.List(ListId::ListBox1).size(), 9u) << "emptied, then the nine heights drawn";
+    EXPECT_TRUE(out.List(ListId::ListBox2).empty());
+    EXPECT_TRUE(out.List(ListId::ListBox3).empty());
+    EXPECT_EQ(out.LabelText(LabelId::Label4), "500");
+    EXPECT_EQ(out.LabelText(LabelId::Label6), "<unset>");
+    EXPECT_EQ(demo().profiles().ProfileNo, 1);
+    EXPECT_TRUE(demo().walk().Started());
 }
 
 TEST_F(ProfilesTest, AProfileWithoutWalkCountsAsZero)
@@ -136,7 +167,7 @@ TEST_F(ProfilesTest, TheFirstCloseShowsTheFirstProfileAsItsOwnAverage)
 TEST_F(ProfilesTest, CloseProfileWritesNoOtherStringGrid3Row)
 {
     Run({{1, 2}, {3, 4}});
-    for (const auto& [key, text] : out.grid) {
+    for (const auto& [key, text] : out.screen.grid) {
         const auto& [grid, column, row] = key;
         if (grid == GridId::StringGrid3) {
             EXPECT_TRUE(row == 1 || row == 2) << "row " << row;
@@ -210,7 +241,6 @@ TEST_F(ProfilesTest, ProfilesPast256AreStillFiledAndCounted)
     for (int r = 1; r <= Count; ++r)
         terrains.push_back(TerrainFor({200 * r, Max}));
     terrains.push_back(SameEverywhere(1));
-    out.logging = false;
     Begin(std::move(terrains));
 
     for (int r = 1; r <= Count; ++r) {
