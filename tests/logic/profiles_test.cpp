@@ -15,11 +15,7 @@
 namespace greedy {
 namespace {
 
-using testing::ScriptedHeights;
-using testing::RecordingOutputs;
-using testing::SameEverywhere;
-using testing::TerrainHeights;
-using testing::With;
+using namespace greedy::testing;
 
 // One profile: a terrain whose maximum lies at cell 1 and a walk that ends
 // at the start cell with the height `reached`, or no walk at all.

@@ -20,11 +20,7 @@
 namespace greedy {
 namespace {
 
-using testing::ScriptedHeights;
-using testing::RecordingOutputs;
-using testing::SameEverywhere;
-using testing::TerrainHeights;
-using testing::With;
+using namespace greedy::testing;
 
 std::vector<std::string> Numbers(std::initializer_list<int> values)
 {

@@ -15,11 +15,7 @@
 namespace greedy {
 namespace {
 
-using testing::ScriptedHeights;
-using testing::RecordingOutputs;
-using testing::SameEverywhere;
-using testing::TerrainHeights;
-using testing::With;
+using namespace greedy::testing;
 
 // A demo on a terrain of the test's choosing.
 class WalkTest : public ::testing::Test {
