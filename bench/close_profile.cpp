@@ -11,6 +11,8 @@
 #include "logic/demo.h"
 #include "logic/profiles.h"
 
+#include "build_stamp.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -27,10 +29,10 @@ class Sink final : public Outputs {
 public:
     std::size_t checksum = 0;
 
-    void SetLabel(Label, std::string_view text) override { Take(text); }
-    void AppendToList(ListBox, std::string_view text) override { Take(text); }
-    void EmptyList(ListBox) override { ++checksum; }
-    void SetGridCell(StringGrid, int, int, std::string_view text) override { Take(text); }
+    void SetLabel(LabelId, std::string_view text) override { Take(text); }
+    void AppendToList(ListId, std::string_view text) override { Take(text); }
+    void EmptyList(ListId) override { ++checksum; }
+    void SetGridCell(GridId, int, int, std::string_view text) override { Take(text); }
     void SetStatusPanel(int, std::string_view text) override { Take(text); }
     void SetStartEnabled(bool enabled) override { checksum += enabled; }
     void SetPanelText(CellNo, std::string_view text) override { Take(text); }
@@ -118,6 +120,7 @@ int main(int argc, char** argv)
 
     const double a = Median(first);
     const double b = Median(later);
+    std::printf("%s\n", greedy::bench::BuildStamp());
     std::printf("close at profile 1:             median %8.2f us (%d runs)\n", a, samples);
     std::printf("close at profile %d..%d: median %8.2f us  (%.2fx; %d closes before took %.1f s)\n", late,
                 late + samples - 1, b, b / a, late - 1, run);

@@ -6,13 +6,15 @@
 // ratios of the program to the bare window (the goal) and to the bare window
 // with one line of text (what the font system costs any window with text).
 //
-// Build: cmake -S /work/main -B /work/main/build-bench -DCMAKE_BUILD_TYPE=Release
-//        cmake --build /work/main/build-bench -j2 --target bench_startup
-// Run:   /work/main/build-bench/bench/bench_startup [N]          (N defaults to 20)
-//        xvfb-run -a -s "-screen 0 1920x1080x24" /work/main/build-bench/bench/bench_startup
+// Build: cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DGREEDY_BUILD_BENCH=ON
+//        cmake --build build-bench -j2 --target bench_startup
+// Run:   build-bench/bench/bench_startup [N]          (N defaults to 20)
+//        xvfb-run -a -s "-screen 0 1920x1080x24" build-bench/bench/bench_startup
 // The children run on the platform in QT_QPA_PLATFORM if that is set,
 // otherwise on xcb when DISPLAY is set (as under xvfb-run), else offscreen.
 // The children's stderr goes to /dev/null unless BENCH_CHILD_STDERR is set.
+
+#include "build_stamp.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -180,14 +182,14 @@ int main(int argc, char* argv[])
         const double program = MedianOf(windowRuns, field) / scale;
         const double yardstick = MedianOf(bareRuns, field) / scale;
         const double withText = MedianOf(bareTextRuns, field) / scale;
-        std::printf("%-22s %9.1f %-3s%9.1f %-3s%6.2fx %11.1f %-3s%6.2fx\n", what, program, unit, yardstick, unit,
-                    program / yardstick, withText, unit, program / withText);
+        std::printf("%-22s %9.1f %-3s%9.1f %-3s%6.2fx %11.1f %-3s%6.2fx  %s\n", what, program, unit, yardstick, unit,
+                    program / yardstick, withText, unit, program / withText, greedy::bench::BuildStamp());
         return program / yardstick;
     };
     const double shown = row("fork to first picture", &Run::toShownMs, "ms", 1);
     const double exited = row("fork to exit", &Run::toExitMs, "ms", 1);
     const double peak = row("peak RSS", &Run::peakKiB, "MiB", 1024);
-    std::printf("goal within 1.3x of the bare window: start-up (to first picture) %s, (to exit) %s, peak memory %s\n",
-                Verdict(shown, 1.3), Verdict(exited, 1.3), Verdict(peak, 1.3));
+    std::printf("goal within 1.3x of the bare window: start-up (to first picture) %s, (to exit) %s, peak memory %s  %s\n",
+                Verdict(shown, 1.3), Verdict(exited, 1.3), Verdict(peak, 1.3), greedy::bench::BuildStamp());
     return 0;
 }

@@ -3,7 +3,9 @@
 // benchmarks: presses are mouse clicks sent with QTest::mouseClick, so the
 // button's own press handling is part of what is measured.
 
+#include "build_stamp.h"
 #include "logic/terrain.h"
+#include "support/window_controls.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -55,10 +57,10 @@ public:
         form_.show();
         if (!QTest::qWaitForWindowExposed(&form_))
             throw std::runtime_error("the window was never exposed");
-        bitBtn2_ = Find(QStringLiteral("BitBtn2"));
-        bitBtn3_ = Find(QStringLiteral("BitBtn3"));
+        bitBtn2_ = testing::Find<QPushButton>(form_, QStringLiteral("BitBtn2"));
+        bitBtn3_ = testing::Find<QPushButton>(form_, QStringLiteral("BitBtn3"));
         for (CellNo k = 1; k <= CellCount; ++k)
-            cells_[static_cast<std::size_t>(k - 1)] = Find(QStringLiteral("CellButton%1").arg(k));
+            cells_[static_cast<std::size_t>(k - 1)] = testing::CellButton(form_, k);
         // A button emits released() right before clicked(); the window's own
         // clicked() connection was made first, so the last slot below runs
         // right after the handler returns.
@@ -113,14 +115,6 @@ public:
     }
 
 private:
-    QPushButton* Find(const QString& name)
-    {
-        auto* button = form_.findChild<QPushButton*>(name);
-        if (button == nullptr)
-            throw std::logic_error("no button named " + name.toStdString());
-        return button;
-    }
-
     RandomHeights heights_;
     TForm1 form_;
     QPushButton* bitBtn2_ = nullptr;

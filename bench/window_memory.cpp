@@ -3,9 +3,9 @@
 // per profile between the two. Every profile gets a walk of one step, so
 // that its filed result is a real one.
 //
-// Build: cmake -S /work/main -B /work/main/build-bench -DCMAKE_BUILD_TYPE=Release
-//        cmake --build /work/main/build-bench -j2 --target bench_window_memory
-// Run:   /work/main/build-bench/bench/bench_window_memory [profiles]   (defaults to 10000)
+// Build: cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DGREEDY_BUILD_BENCH=ON
+//        cmake --build build-bench -j2 --target bench_window_memory
+// Run:   build-bench/bench/bench_window_memory [profiles]   (defaults to 10000)
 
 #include "window_driver.h"
 
@@ -38,8 +38,8 @@ Memory Measure()
 
 void Print(int profiles, const Memory& memory)
 {
-    std::printf("after %6d profiles: RSS %8ld KiB, heap in use %10zu bytes\n", profiles, memory.rssKiB,
-                memory.heapBytes);
+    std::printf("after %6d profiles: RSS %8ld KiB, heap in use %10zu bytes  %s\n", profiles, memory.rssKiB,
+                memory.heapBytes, greedy::bench::BuildStamp());
 }
 
 } // namespace
@@ -75,9 +75,9 @@ int main(int argc, char* argv[])
         std::printf("heap in use unknown: this allocator does not keep mallinfo2 (a sanitizer build?)\n");
 
     const double profiles = last - 100;
-    std::printf("growth per profile: RSS %.0f bytes, heap %.0f bytes (%d profiles in %.1f s)\n",
+    std::printf("growth per profile: RSS %.0f bytes, heap %.0f bytes (%d profiles in %.1f s)  %s\n",
                 static_cast<double>(final.rssKiB - first.rssKiB) * 1024 / profiles,
                 (static_cast<double>(final.heapBytes) - static_cast<double>(first.heapBytes)) / profiles, last,
-                greedy::bench::MsBetween(start, greedy::bench::Clock::now()) / 1000);
+                greedy::bench::MsBetween(start, greedy::bench::Clock::now()) / 1000, greedy::bench::BuildStamp());
     return 0;
 }

@@ -8,9 +8,9 @@
 // so that the press has a step table to clear; walks that get stuck go on
 // on a new terrain.
 //
-// Build: cmake -S /work/main -B /work/main/build-bench -DCMAKE_BUILD_TYPE=Release
-//        cmake --build /work/main/build-bench -j2 --target bench_window_speed
-// Run:   /work/main/build-bench/bench/bench_window_speed [presses] [steps]   (defaults 500 2000)
+// Build: cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DGREEDY_BUILD_BENCH=ON
+//        cmake --build build-bench -j2 --target bench_window_speed
+// Run:   build-bench/bench/bench_window_speed [presses] [steps]   (defaults 500 2000)
 
 #include "window_driver.h"
 
@@ -19,6 +19,7 @@
 #include <functional>
 
 using greedy::bench::Clock;
+using greedy::bench::BuildStamp;
 using greedy::bench::MsBetween;
 
 namespace {
@@ -40,14 +41,16 @@ void Report(const char* what, const Samples& samples, double goalMs)
 {
     std::printf("%s, %zu presses\n", what, samples.handler.size());
     auto line = [](const char* part, const std::vector<double>& values) {
-        std::printf("  %-28s median %7.3f ms   p90 %7.3f ms\n", part, Percentile(values, 0.5), Percentile(values, 0.9));
+        std::printf("  %-28s median %7.3f ms   p90 %7.3f ms  %s\n", part, Percentile(values, 0.5), Percentile(values, 0.9),
+                    BuildStamp());
     };
     line("handler", samples.handler);
     line("press (click, handler)", samples.press);
     line("press + posted events", samples.withEvents);
     if (goalMs > 0) {
         const double median = Percentile(samples.handler, 0.5);
-        std::printf("  goal: handler median under %.1f ms: %s\n", goalMs, median < goalMs ? "met" : "MISSED");
+        std::printf("  goal: handler median under %.1f ms: %s  %s\n", goalMs, median < goalMs ? "met" : "MISSED",
+                    BuildStamp());
     }
 }
 

@@ -14,9 +14,20 @@ void Demo::StartWalk() { greedy::StartWalk(walk_, terrain_, profiles_, out_, sep
 
 void Demo::StepTo(CellNo k) { greedy::StepTo(walk_, k, terrain_, profiles_, out_, separator_); }
 
+// The order matters when drawing the new terrain fails halfway: what was
+// filed and cleared before stays shown, and the walk and profile number are
+// left as they were.
 void Demo::CloseProfile()
 {
-    greedy::CloseProfile(profiles_, walk_, terrain_, source_, out_, separator_);
+    FileProfile(profiles_, terrain_.MaxHeight, out_, separator_);
+    ClearStepTable(out_);
+    EmptyTerrainLists(out_);
+    GenerateTerrain(terrain_, source_, out_);
+    ShowExtremes(terrain_, out_);
+    ClearTracking(out_);
+    ShowAverages(profiles_, out_, separator_);
+    ResetWalk(walk_);
+    NextProfile(profiles_);
 }
 
 } // namespace greedy

@@ -21,7 +21,10 @@ public:
     void ShowFirstTerrain();    // GenerateTerrain, then ShowExtremes
     void StartWalk();           // BitBtn3
     void StepTo(CellNo k);      // a cell button; ignored unless k is offered
-    void CloseProfile();        // BitBtn2
+    // BitBtn2: files the current profile, shows a new terrain with the walk
+    // and its tracking cleared, shows the averages, moves on to the next
+    // profile.
+    void CloseProfile();
 
     // Used for texts written from now on; texts already shown stay.
     void SetDecimalSeparator(std::string_view separator) { separator_ = separator; }

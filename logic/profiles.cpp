@@ -2,16 +2,9 @@
 
 #include "logic/extended.h"
 #include "logic/number_text.h"
-#include "logic/terrain.h"
-#include "logic/walk.h"
+#include "logic/outputs.h"
 
 namespace greedy {
-
-namespace {
-
-constexpr int StepRows = 256;
-
-} // namespace
 
 double PercentOf(Height reached, Height max)
 {
@@ -50,34 +43,19 @@ void NextProfile(Profiles& profiles)
     profiles.ProfilePercent.push_back(0.0);
 }
 
-void CloseProfile(Profiles& profiles, Walk& walk, Terrain& terrain, HeightSource& source,
-                  Outputs& out, std::string_view separator)
+void FileProfile(const Profiles& profiles, Height max, Outputs& out, std::string_view separator)
 {
     const int r = profiles.ProfileNo;
-    out.SetGridCell(StringGrid::StringGrid3, 0, r, IntegerText(r));
-    out.SetGridCell(StringGrid::StringGrid3, 1, r, IntegerText(terrain.MaxHeight));
-    out.SetGridCell(StringGrid::StringGrid3, 2, r, FixedPointText(profiles.Percent(r), 2, separator) + " %");
+    out.SetGridCell(GridId::StringGrid3, 0, r, IntegerText(r));
+    out.SetGridCell(GridId::StringGrid3, 1, r, IntegerText(max));
+    out.SetGridCell(GridId::StringGrid3, 2, r, FixedPointText(profiles.Percent(r), 2, separator) + " %");
+}
 
-    for (int row = 1; row <= StepRows; ++row) {
-        for (int column = 0; column < 3; ++column)
-            out.SetGridCell(StringGrid::StringGrid2, column, row, "");
-    }
-    out.SetStartEnabled(true);
-    out.EmptyList(ListBox::ListBox1);
-    out.EmptyList(ListBox::ListBox2);
-    out.EmptyList(ListBox::ListBox3);
-
-    GenerateTerrain(terrain, source, out);
-    ShowExtremes(terrain, out);
-    out.SetLabel(Label::Label4, "?");
-    out.SetLabel(Label::Label5, "?");
-
+void ShowAverages(const Profiles& profiles, Outputs& out, std::string_view separator)
+{
     const Averages averages = AveragesOf(profiles);
-    out.SetLabel(Label::Label6, FixedPointText(averages.DistanceAverage, 0, separator));
-    out.SetLabel(Label::Label7, FixedPointText(averages.PercentAverage, 2, separator) + "%");
-
-    ResetWalk(walk);
-    NextProfile(profiles);
+    out.SetLabel(LabelId::Label6, FixedPointText(averages.DistanceAverage, 0, separator));
+    out.SetLabel(LabelId::Label7, FixedPointText(averages.PercentAverage, 2, separator) + "%");
 }
 
 } // namespace greedy

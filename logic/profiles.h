@@ -2,16 +2,15 @@
 // Terrain profiles: one terrain with the walk made on it. Each profile keeps
 // the distance and percentage of the cell its walk reached last.
 
-#include "logic/outputs.h"
+#include "logic/types.h"
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
 namespace greedy {
 
-struct Terrain;
-struct Walk;
-class HeightSource;
+class Outputs;
 
 struct Profiles {
     int ProfileNo = 1; // the current profile, counted from 1; only grows
@@ -52,14 +51,15 @@ struct Averages {
 // the running sums and adds the profiles after SummedNo.
 Averages AveragesOf(const Profiles& profiles);
 
+// Files the current profile in StringGrid3 row ProfileNo: its number, the
+// terrain's maximum `max` and its percentage.
+void FileProfile(const Profiles& profiles, Height max, Outputs& out, std::string_view separator);
+
+// Shows AveragesOf(profiles) in Label6 and Label7.
+void ShowAverages(const Profiles& profiles, Outputs& out, std::string_view separator);
+
 // Adds the current profile, now closed, to the running sums and opens the
 // next one with its entries at 0 / 0.0.
 void NextProfile(Profiles& profiles);
-
-// Files the current profile in StringGrid3 row ProfileNo, empties the step
-// table, draws and shows a new terrain, resets the walk, shows the averages
-// (Label6, Label7) and moves on to the next profile.
-void CloseProfile(Profiles& profiles, Walk& walk, Terrain& terrain, HeightSource& source,
-                  Outputs& out, std::string_view separator);
 
 } // namespace greedy

@@ -1,6 +1,7 @@
 #include "logic/terrain.h"
 
 #include "logic/number_text.h"
+#include "logic/outputs.h"
 
 #include <chrono>
 
@@ -29,9 +30,9 @@ void GenerateTerrain(Terrain& terrain, HeightSource& source, Outputs& out)
         out.SetButtonVisible(k, true);
         out.SetButtonEnabled(k, false);
         out.SetCellLabelText(k, number);
-        out.AppendToList(ListBox::ListBox1, height);
-        out.SetGridCell(StringGrid::StringGrid1, 0, k, number);
-        out.SetGridCell(StringGrid::StringGrid1, 1, k, height);
+        out.AppendToList(ListId::ListBox1, height);
+        out.SetGridCell(GridId::StringGrid1, 0, k, number);
+        out.SetGridCell(GridId::StringGrid1, 1, k, height);
     }
 }
 
@@ -48,16 +49,23 @@ void ShowExtremes(Terrain& terrain, Outputs& out)
 
     const std::string maxText = IntegerText(terrain.MaxHeight);
     const std::string minText = IntegerText(terrain.MinHeight);
-    out.SetLabel(Label::Label2, maxText);
-    out.SetLabel(Label::Label3, minText);
+    out.SetLabel(LabelId::Label2, maxText);
+    out.SetLabel(LabelId::Label3, minText);
     for (CellNo k = 1; k <= CellCount; ++k) {
         if (terrain.Heights[k] == terrain.MaxHeight)
-            out.AppendToList(ListBox::ListBox2, IntegerText(k));
+            out.AppendToList(ListId::ListBox2, IntegerText(k));
         if (terrain.Heights[k] == terrain.MinHeight)
-            out.AppendToList(ListBox::ListBox3, IntegerText(k));
+            out.AppendToList(ListId::ListBox3, IntegerText(k));
     }
     out.SetStatusPanel(1, maxText);
     out.SetStatusPanel(3, minText);
+}
+
+void EmptyTerrainLists(Outputs& out)
+{
+    out.EmptyList(ListId::ListBox1);
+    out.EmptyList(ListId::ListBox2);
+    out.EmptyList(ListId::ListBox3);
 }
 
 } // namespace greedy

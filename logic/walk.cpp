@@ -1,6 +1,7 @@
 #include "logic/walk.h"
 
 #include "logic/number_text.h"
+#include "logic/outputs.h"
 #include "logic/profiles.h"
 
 namespace greedy {
@@ -18,15 +19,15 @@ void Track(CellNo k, const Terrain& terrain, Profiles& profiles, Outputs& out, s
     const int r = profiles.ProfileNo;
     profiles.Distance(r) = terrain.MaxHeight - terrain.Heights[k];
     profiles.Percent(r) = PercentOf(terrain.Heights[k], terrain.MaxHeight);
-    out.SetLabel(Label::Label4, IntegerText(profiles.Distance(r)));
-    out.SetLabel(Label::Label5, FixedPointText(profiles.Percent(r), 2, separator) + " %");
+    out.SetLabel(LabelId::Label4, IntegerText(profiles.Distance(r)));
+    out.SetLabel(LabelId::Label5, FixedPointText(profiles.Percent(r), 2, separator) + " %");
 }
 
 void WriteStepRow(const Walk& walk, CellNo k, const Terrain& terrain, Outputs& out)
 {
-    out.SetGridCell(StringGrid::StringGrid2, 0, walk.StepNo, IntegerText(walk.StepNo));
-    out.SetGridCell(StringGrid::StringGrid2, 1, walk.StepNo, IntegerText(k));
-    out.SetGridCell(StringGrid::StringGrid2, 2, walk.StepNo, IntegerText(terrain.Heights[k]));
+    out.SetGridCell(GridId::StringGrid2, 0, walk.StepNo, IntegerText(walk.StepNo));
+    out.SetGridCell(GridId::StringGrid2, 1, walk.StepNo, IntegerText(k));
+    out.SetGridCell(GridId::StringGrid2, 2, walk.StepNo, IntegerText(terrain.Heights[k]));
 }
 
 void OfferNeighbours(const Walk& walk, CellNo k, Outputs& out)
@@ -85,7 +86,7 @@ void StepTo(Walk& walk, CellNo k, const Terrain& terrain, Profiles& profiles, Ou
 {
     if (!IsOffered(walk, k))
         return;
-    out.SetLabel(Label::Label1, IntegerText(k));
+    out.SetLabel(LabelId::Label1, IntegerText(k));
     out.SetButtonVisible(k, false);
     walk.Visited[k] = true;
     walk.LastCell = k;
@@ -94,6 +95,21 @@ void StepTo(Walk& walk, CellNo k, const Terrain& terrain, Profiles& profiles, Ou
     WriteStepRow(walk, k, terrain, out);
     Track(k, terrain, profiles, out, separator);
     ++walk.StepNo;
+}
+
+void ClearStepTable(Outputs& out)
+{
+    for (int row = 1; row <= StepRows; ++row) {
+        for (int column = 0; column < 3; ++column)
+            out.SetGridCell(GridId::StringGrid2, column, row, "");
+    }
+    out.SetStartEnabled(true);
+}
+
+void ClearTracking(Outputs& out)
+{
+    out.SetLabel(LabelId::Label4, "?");
+    out.SetLabel(LabelId::Label5, "?");
 }
 
 void ResetWalk(Walk& walk) { walk = Walk{}; }

@@ -2,17 +2,19 @@
 // The greedy walk: from the start cell, step by step to a neighbour the user
 // picks among those offered (enabled) on the board.
 
-#include "logic/outputs.h"
 #include "logic/terrain.h"
+#include "logic/types.h"
 
 #include <array>
 #include <string_view>
 
 namespace greedy {
 
+class Outputs;
 struct Profiles;
 
 inline constexpr CellNo StartCell = 120;
+inline constexpr int StepRows = 256; // StringGrid2 rows a walk can fill
 
 struct Walk {
     int StepNo = 1;          // the StringGrid2 row the next step fills; at most 257
@@ -48,6 +50,13 @@ void StartWalk(Walk& walk, const Terrain& terrain, Profiles& profiles, Outputs& 
 // step row StepNo, distance and percentage. Does nothing unless k is offered.
 void StepTo(Walk& walk, CellNo k, const Terrain& terrain, Profiles& profiles, Outputs& out,
             std::string_view separator);
+
+// Before a new terrain: empties rows 1..StepRows of the step table and
+// enables BitBtn3 again.
+void ClearStepTable(Outputs& out);
+
+// Label4 and Label5 back to "?": nothing is tracked on a new terrain yet.
+void ClearTracking(Outputs& out);
 
 // Back to "not started" for a new terrain. Shows nothing by itself.
 void ResetWalk(Walk& walk);

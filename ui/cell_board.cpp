@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <stdexcept>
+#include <string>
+
 namespace greedy::ui {
 
 namespace {
@@ -12,6 +15,13 @@ namespace {
 const char* const CellTag = "tag";
 
 } // namespace
+
+std::size_t CellBoard::Index(CellNo k)
+{
+    if (!IsCell(k))
+        throw std::out_of_range("cell " + std::to_string(k) + " is not on the board");
+    return static_cast<std::size_t>(k - 1);
+}
 
 int CellBoard::LeftOf(CellNo k) { return CellPitch * ColumnOf(k) - 35; }
 
@@ -59,8 +69,8 @@ CellBoard::CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick)
         SetColour(label, QPalette::WindowText, Red);
         label->setProperty(CellTag, k);
         label->move(2, 1);
-        labels_[Index(k)] = label;
-        SetLabelText(k, QString::number(k));
+        numberLabels_[Index(k)] = label;
+        SetNumberLabelText(k, QString::number(k));
     }
     colours_.fill(CellColour::Red);
 }
@@ -105,9 +115,9 @@ void CellBoard::DisableAllButtons()
     }
 }
 
-void CellBoard::SetLabelText(CellNo k, const QString& text)
+void CellBoard::SetNumberLabelText(CellNo k, const QString& text)
 {
-    QLabel* label = labels_[Index(k)];
+    QLabel* label = numberLabels_[Index(k)];
     if (label->text() == text)
         return;
     label->setText(text);

@@ -6,6 +6,7 @@
 
 #include "logic/outputs.h"
 #include "logic/terrain.h"
+#include "logic/types.h"
 
 #include <QString>
 
@@ -41,18 +42,20 @@ public:
     void SetButtonVisible(CellNo k, bool visible);
     void SetButtonEnabled(CellNo k, bool enabled);
     void DisableAllButtons();
-    void SetLabelText(CellNo k, const QString& text);
+    void SetNumberLabelText(CellNo k, const QString& text);
 
     QPushButton* Button(CellNo k) const { return buttons_[Index(k)]; }
     QLabel* Panel(CellNo k) const { return panels_[Index(k)]; }
-    QLabel* Label(CellNo k) const { return labels_[Index(k)]; }
+    QLabel* NumberLabel(CellNo k) const { return numberLabels_[Index(k)]; }
 
 private:
-    static std::size_t Index(CellNo k) { return static_cast<std::size_t>(k - 1); }
+    // Every cell number that comes in passes here: one outside 1..256
+    // throws std::out_of_range, as for every output (see logic/outputs.h).
+    static std::size_t Index(CellNo k);
 
     std::array<QLabel*, CellCount> panels_{};
     std::array<QPushButton*, CellCount> buttons_{};
-    std::array<QLabel*, CellCount> labels_{};
+    std::array<QLabel*, CellCount> numberLabels_{};
     std::array<CellColour, CellCount> colours_{};
     // "Feld k, Höhe ": a button's accessible name is this plus its height.
     std::array<QString, CellCount> namePrefixes_{};

@@ -3,6 +3,8 @@
 #include <QBrush>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace greedy::ui {
 
@@ -24,10 +26,16 @@ std::size_t GridModel::Slot(int column, int row) const
     return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
 }
 
-void GridModel::SetCell(int column, int row, const QString& text)
+void GridModel::Check(int column, int row) const
 {
     if (column < 0 || column >= columns_ || row < 0)
-        return;
+        throw std::out_of_range("grid cell (" + std::to_string(column) + ", " + std::to_string(row)
+                                + ") does not exist");
+}
+
+void GridModel::SetCell(int column, int row, const QString& text)
+{
+    Check(column, row);
     if (row >= rows_) {
         if (growth_ == Growth::Fixed) {
             beyond_[{column, row}] = text;
@@ -44,8 +52,7 @@ void GridModel::SetCell(int column, int row, const QString& text)
 
 QString GridModel::Cell(int column, int row) const
 {
-    if (column < 0 || column >= columns_ || row < 0)
-        return {};
+    Check(column, row);
     if (row < rows_)
         return texts_[Slot(column, row)];
     const auto found = beyond_.find({column, row});

@@ -30,7 +30,10 @@ public:
     // uses the grid's own font and text colour.
     void SetFixedLook(const QColor& fixed, const QFont& font, const QColor& text);
 
-    // Column and row count from 0 as in the grid; row 0 is the header.
+    // Column and row count from 0 as in the grid; row 0 is the header. A
+    // column outside the grid or a negative row throws std::out_of_range,
+    // as for every output (see logic/outputs.h); a row past the last one
+    // is handled as `Growth` says.
     void SetCell(int column, int row, const QString& text);
     QString Cell(int column, int row) const;
     int GridRows() const { return rows_; }
@@ -45,6 +48,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    void Check(int column, int row) const;
     std::size_t Slot(int column, int row) const;
     void Grow(int lastRow);
     void MarkDirty(int column, int row);

@@ -3,8 +3,8 @@
 // binding of button presses to the demonstration's operations.
 
 #include "logic/demo.h"
-#include "logic/outputs.h"
 #include "logic/terrain.h"
+#include "ui/window_outputs.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -12,8 +12,7 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <string>
-#include <string_view>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -22,11 +21,9 @@ class QScrollArea;
 
 namespace greedy::ui {
 class CellBoard;
-class ListBox;
-class StringGrid;
 } // namespace greedy::ui
 
-class TForm1 final : public QMainWindow, private greedy::Outputs {
+class TForm1 final : public QMainWindow {
     Q_OBJECT
 public:
     // Where the decimal separator comes from; asked at start-up and again
@@ -62,45 +59,18 @@ private:
     // Runs one handler to the end: shows what it wrote and turns an escaping
     // exception into a message box instead of ending the program.
     void RunHandler(const std::function<void()>& handler);
-    void Flush();
-    // The text as a QString; the same text asked for again in a row shares
-    // the string made the first time.
-    const QString& Text(std::string_view text);
-
-    // greedy::Outputs
-    void SetLabel(greedy::Label label, std::string_view text) override;
-    void AppendToList(greedy::ListBox list, std::string_view text) override;
-    void EmptyList(greedy::ListBox list) override;
-    void SetGridCell(greedy::StringGrid grid, int column, int row, std::string_view text) override;
-    void SetStatusPanel(int panel, std::string_view text) override;
-    void SetStartEnabled(bool enabled) override;
-    void SetPanelText(greedy::CellNo k, std::string_view text) override;
-    void SetPanelColour(greedy::CellNo k, greedy::CellColour colour) override;
-    void SetButtonText(greedy::CellNo k, std::string_view text) override;
-    void SetButtonVisible(greedy::CellNo k, bool visible) override;
-    void SetButtonEnabled(greedy::CellNo k, bool enabled) override;
-    void DisableAllButtons() override;
-    void SetCellLabelText(greedy::CellNo k, std::string_view text) override;
 
     std::unique_ptr<greedy::HeightSource> ownHeights_;
     DecimalPointSource decimalPoint_;
+    greedy::ui::WindowOutputs outputs_;
     greedy::Demo demo_;
 
     QScrollArea* scrollArea_ = nullptr;
     QGroupBox* groupBox1_ = nullptr;
-    std::array<QLabel*, 7> labels_{};
     QPushButton* bitBtn1_ = nullptr;
     QPushButton* bitBtn2_ = nullptr;
     QPushButton* bitBtn3_ = nullptr;
-    std::array<greedy::ui::StringGrid*, 3> grids_{};
-    std::array<greedy::ui::ListBox*, 3> lists_{};
-    std::array<QLabel*, 11> statusPanels_{};
+    std::vector<QWidget*> fixedTabOrder_; // the fixed controls that are Tab stops
+    greedy::ui::OutputControls outputControls_;
     std::unique_ptr<greedy::ui::CellBoard> board_;
-
-    struct RecentText {
-        std::string utf8;
-        QString text;
-    };
-    std::array<RecentText, 2> recentTexts_;
-    std::size_t nextRecentText_ = 0;
 };

@@ -5,7 +5,7 @@
 #include "logic/extended.h"
 #include "logic/profiles.h"
 
-#include "fixed_heights.h"
+#include "support/settings.h"
 
 #include <gtest/gtest.h>
 

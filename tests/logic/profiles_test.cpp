@@ -3,24 +3,22 @@
 #include "logic/profiles.h"
 #include "logic/walk.h"
 
-#include "fixed_heights.h"
-#include "recording_outputs.h"
+#include "support/recording_outputs.h"
+#include "support/scripted_heights.h"
+#include "support/settings.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace greedy {
 namespace {
 
-using testing::FixedHeights;
-using testing::RecordingOutputs;
-using testing::SameEverywhere;
-using testing::TerrainHeights;
-using testing::With;
+using namespace greedy::testing;
 
 // One profile: a terrain whose maximum lies at cell 1 and a walk that ends
 // at the start cell with the height `reached`, or no walk at all.
@@ -38,7 +36,7 @@ protected:
     // each CloseProfile.
     void Begin(std::vector<TerrainHeights> terrains)
     {
-        source_ = std::make_unique<FixedHeights>(std::move(terrains));
+        source_ = std::make_unique<ScriptedHeights>(std::move(terrains));
         demo_ = std::make_unique<Demo>(*source_, out);
         demo_->ShowFirstTerrain();
     }
@@ -60,8 +58,7 @@ protected:
 
     RecordingOutputs out;
 
-private:
-    std::unique_ptr<FixedHeights> source_;
+    std::unique_ptr<ScriptedHeights> source_;
     std::unique_ptr<Demo> demo_;
 };
 
@@ -71,54 +68,84 @@ TEST_F(ProfilesTest, CloseProfileFilesClearsRedrawsResetsAndAverages)
     Begin({With(100, {{120, 500}, {1, 1000}}), next});
     demo().StartWalk();
     demo().StepTo(121); // height 100: distance 900, 10 %
-    out.log.clear();
+    // Every row of the step table holds text, the last one included.
+    for (int row = 3; row <= StepRows; ++row)
+        for (int column = 0; column < 3; ++column)
+            out.screen.grid[{GridId::StringGrid2, column, row}] = "x";
 
     demo().CloseProfile();
 
-    std::vector<std::string> expected = {"StringGrid3(0,1)=1", "StringGrid3(1,1)=1000", "StringGrid3(2,1)=10.00 %"};
-    for (int row = 1; row <= 256; ++row)
-        for (int column = 0; column < 3; ++column)
-            expected.push_back("StringGrid2(" + std::to_string(column) + "," + std::to_string(row) + ")=");
-    expected.insert(expected.end(), {"BitBtn3 enabled", "ListBox1 empty", "ListBox2 empty", "ListBox3 empty"});
+    EXPECT_EQ(out.GridRow(GridId::StringGrid3, 1), (std::vector<std::string>{"1", "1000", "10.00 %"}));
+    for (int row = 1; row <= StepRows; ++row)
+        ASSERT_EQ(out.GridRow(GridId::StringGrid2, row), (std::vector<std::string>{"", "", ""})) << "row " << row;
+    EXPECT_TRUE(out.screen.startEnabled);
+    EXPECT_EQ(out.LabelText(LabelId::Label4), "?");
+    EXPECT_EQ(out.LabelText(LabelId::Label5), "?");
+    EXPECT_EQ(out.LabelText(LabelId::Label6), "900");
+    EXPECT_EQ(out.LabelText(LabelId::Label7), "10.00%");
+    EXPECT_EQ(out.LabelText(LabelId::Label1), "121") << "Label1 keeps the cell clicked last";
+
+    // The new terrain is shown as any terrain is, over what the walk left.
     {
-        // The new terrain is shown as any terrain is.
-        FixedHeights source(next);
+        ScriptedHeights source(next);
         RecordingOutputs terrainOnly;
         Terrain terrain;
         GenerateTerrain(terrain, source, terrainOnly);
         ShowExtremes(terrain, terrainOnly);
-        expected.insert(expected.end(), terrainOnly.log.begin(), terrainOnly.log.end());
+        for (CellNo k = 1; k <= CellCount; ++k)
+            ASSERT_EQ(out.At(k), terrainOnly.At(k)) << "cell " << k;
+        for (const ListId list : {ListId::ListBox1, ListId::ListBox2, ListId::ListBox3})
+            EXPECT_EQ(out.List(list), terrainOnly.List(list)) << "ListBox" << static_cast<int>(list);
+        EXPECT_EQ(out.LabelText(LabelId::Label2), "9");
+        EXPECT_EQ(out.LabelText(LabelId::Label3), "2");
+        EXPECT_EQ(out.screen.statusPanels, terrainOnly.screen.statusPanels);
     }
-    expected.insert(expected.end(), {"Label4=?", "Label5=?", "Label6=900", "Label7=10.00%"});
-    EXPECT_EQ(out.log, expected);
 
     EXPECT_EQ(demo().profiles().ProfileNo, 2);
     EXPECT_EQ(demo().walk().StepNo, 1);
     EXPECT_FALSE(demo().walk().Started());
-    EXPECT_TRUE(out.startEnabled);
-    EXPECT_EQ(out.List(ListBox::ListBox1).size(), 256u);
-    EXPECT_EQ(out.List(ListBox::ListBox2), (std::vector<std::string>{"3"}));
-    EXPECT_EQ(out.List(ListBox::ListBox3), (std::vector<std::string>{"4"}));
-    EXPECT_EQ(out.LabelText(Label::Label1), "121");
 
     // The next walk starts from scratch on the new terrain.
-    out.log.clear();
     demo().StartWalk();
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid2, 0, 1), "1");
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid2, 2, 1), "7");
-    EXPECT_EQ(out.LabelText(Label::Label4), "2");
+    EXPECT_EQ(out.GridText(GridId::StringGrid2, 0, 1), "1");
+    EXPECT_EQ(out.GridText(GridId::StringGrid2, 2, 1), "7");
+    EXPECT_EQ(out.LabelText(LabelId::Label4), "2");
     EXPECT_EQ(demo().profiles().Distance(2), 2);
     EXPECT_EQ(demo().profiles().Distance(1), 900) << "the filed profile keeps its values";
+}
+
+// The order can be seen when the new terrain cannot be drawn: what came
+// before stays shown, what comes after is not done, and the walk and the
+// profile number stay as they were.
+TEST_F(ProfilesTest, CloseProfileThatFailsDrawingTheTerrainLeavesTheProfileOpen)
+{
+    source_ = std::make_unique<ScriptedHeights>(With(100, {{120, 500}, {1, 1000}}), CellCount + 10);
+    demo_ = std::make_unique<Demo>(*source_, out);
+    demo_->ShowFirstTerrain();
+    demo().StartWalk();
+
+    EXPECT_THROW(demo().CloseProfile(), std::runtime_error);
+
+    EXPECT_EQ(out.GridRow(GridId::StringGrid3, 1), (std::vector<std::string>{"1", "1000", "50.00 %"}));
+    EXPECT_EQ(out.GridRow(GridId::StringGrid2, 1), (std::vector<std::string>{"", "", ""}));
+    EXPECT_TRUE(out.screen.startEnabled);
+    EXPECT_EQ(out.List(ListId::ListBox1).size(), 9u) << "emptied, then the nine heights drawn";
+    EXPECT_TRUE(out.List(ListId::ListBox2).empty());
+    EXPECT_TRUE(out.List(ListId::ListBox3).empty());
+    EXPECT_EQ(out.LabelText(LabelId::Label4), "500");
+    EXPECT_EQ(out.LabelText(LabelId::Label6), "<unset>");
+    EXPECT_EQ(demo().profiles().ProfileNo, 1);
+    EXPECT_TRUE(demo().walk().Started());
 }
 
 TEST_F(ProfilesTest, AProfileWithoutWalkCountsAsZero)
 {
     Run({{0, 1000, false}});
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 0, 1), "1");
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 1, 1), "1000");
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 2, 1), "0.00 %");
-    EXPECT_EQ(out.LabelText(Label::Label6), "0");
-    EXPECT_EQ(out.LabelText(Label::Label7), "0.00%");
+    EXPECT_EQ(out.GridText(GridId::StringGrid3, 0, 1), "1");
+    EXPECT_EQ(out.GridText(GridId::StringGrid3, 1, 1), "1000");
+    EXPECT_EQ(out.GridText(GridId::StringGrid3, 2, 1), "0.00 %");
+    EXPECT_EQ(out.LabelText(LabelId::Label6), "0");
+    EXPECT_EQ(out.LabelText(LabelId::Label7), "0.00%");
 }
 
 TEST_F(ProfilesTest, TheFirstCloseShowsTheFirstProfileAsItsOwnAverage)
@@ -130,23 +157,23 @@ TEST_F(ProfilesTest, TheFirstCloseShowsTheFirstProfileAsItsOwnAverage)
 
     demo().CloseProfile();
 
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 1, 1), "1000");
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 2, 1), "30.00 %");
-    EXPECT_EQ(out.LabelText(Label::Label6), "700");
-    EXPECT_EQ(out.LabelText(Label::Label7), "30.00%");
+    EXPECT_EQ(out.GridText(GridId::StringGrid3, 1, 1), "1000");
+    EXPECT_EQ(out.GridText(GridId::StringGrid3, 2, 1), "30.00 %");
+    EXPECT_EQ(out.LabelText(LabelId::Label6), "700");
+    EXPECT_EQ(out.LabelText(LabelId::Label7), "30.00%");
 }
 
 TEST_F(ProfilesTest, CloseProfileWritesNoOtherStringGrid3Row)
 {
     Run({{1, 2}, {3, 4}});
-    for (const auto& [key, text] : out.grid) {
+    for (const auto& [key, text] : out.screen.grid) {
         const auto& [grid, column, row] = key;
-        if (grid == StringGrid::StringGrid3) {
+        if (grid == GridId::StringGrid3) {
             EXPECT_TRUE(row == 1 || row == 2) << "row " << row;
         }
     }
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 2, 1), "50.00 %");
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 2, 2), "75.00 %");
+    EXPECT_EQ(out.GridText(GridId::StringGrid3, 2, 1), "50.00 %");
+    EXPECT_EQ(out.GridText(GridId::StringGrid3, 2, 2), "75.00 %");
 }
 
 // Label6 and Label7 after closing every profile of a sequence. The texts
@@ -167,8 +194,8 @@ TEST_P(AverageTest, ShowsTheAveragesOverAllProfiles)
 {
     const AverageCase& c = GetParam();
     Run(c.profiles);
-    EXPECT_EQ(out.LabelText(Label::Label6), c.distance);
-    EXPECT_EQ(out.LabelText(Label::Label7), c.percent);
+    EXPECT_EQ(out.LabelText(LabelId::Label6), c.distance);
+    EXPECT_EQ(out.LabelText(LabelId::Label7), c.percent);
 }
 
 // clang-format off
@@ -197,9 +224,9 @@ TEST_F(ProfilesTest, TheSeparatorReachesTheFiledRowAndTheAverages)
     demo().SetDecimalSeparator(",");
     demo().StartWalk();
     demo().CloseProfile();
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 2, 1), "60,63 %");
-    EXPECT_EQ(out.LabelText(Label::Label7), "60,63%");
-    EXPECT_EQ(out.LabelText(Label::Label6), "1,254E4"); // 12537
+    EXPECT_EQ(out.GridText(GridId::StringGrid3, 2, 1), "60,63 %");
+    EXPECT_EQ(out.LabelText(LabelId::Label7), "60,63%");
+    EXPECT_EQ(out.LabelText(LabelId::Label6), "1,254E4"); // 12537
 }
 
 // Profile r walks to height 200 r under a maximum of 65536: every
@@ -213,7 +240,6 @@ TEST_F(ProfilesTest, ProfilesPast256AreStillFiledAndCounted)
     for (int r = 1; r <= Count; ++r)
         terrains.push_back(TerrainFor({200 * r, Max}));
     terrains.push_back(SameEverywhere(1));
-    out.logging = false;
     Begin(std::move(terrains));
 
     for (int r = 1; r <= Count; ++r) {
@@ -221,8 +247,8 @@ TEST_F(ProfilesTest, ProfilesPast256AreStillFiledAndCounted)
         demo().CloseProfile();
         if (r == 257) {
             // Averages over 1..257: height 25800, distance 39736, 39.3676757812 %.
-            EXPECT_EQ(out.LabelText(Label::Label6), "3.974E4");
-            EXPECT_EQ(out.LabelText(Label::Label7), "39.37%");
+            EXPECT_EQ(out.LabelText(LabelId::Label6), "3.974E4");
+            EXPECT_EQ(out.LabelText(LabelId::Label7), "39.37%");
         }
     }
 
@@ -231,20 +257,20 @@ TEST_F(ProfilesTest, ProfilesPast256AreStillFiledAndCounted)
     for (int r = 1; r <= Count; ++r) {
         ASSERT_EQ(demo().profiles().Distance(r), Max - 200 * r) << "profile " << r;
         ASSERT_EQ(demo().profiles().Percent(r), 625.0 * r / 2048.0) << "profile " << r;
-        ASSERT_EQ(out.GridText(StringGrid::StringGrid3, 0, r), std::to_string(r));
-        ASSERT_EQ(out.GridText(StringGrid::StringGrid3, 1, r), "65536");
+        ASSERT_EQ(out.GridText(GridId::StringGrid3, 0, r), std::to_string(r));
+        ASSERT_EQ(out.GridText(GridId::StringGrid3, 1, r), "65536");
         distanceSum += Max - 200 * r;
     }
     ASSERT_EQ(distanceSum % Count, 0);
     EXPECT_EQ(distanceSum / Count, Max - 100 * (Count + 1));
 
     // Percentages by hand: 200 r * 100 / 65536.
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 2, 1), "0.31 %");    // 0.30517578125
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 2, 99), "30.21 %");  // 30.21240234375
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 2, 100), "30.52 %"); // 30.517578125
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 2, 256), "78.13 %"); // 78.125
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 2, 257), "78.43 %"); // 78.43017578125
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid3, 2, 300), "91.55 %"); // 91.552734375
+    EXPECT_EQ(out.GridText(GridId::StringGrid3, 2, 1), "0.31 %");    // 0.30517578125
+    EXPECT_EQ(out.GridText(GridId::StringGrid3, 2, 99), "30.21 %");  // 30.21240234375
+    EXPECT_EQ(out.GridText(GridId::StringGrid3, 2, 100), "30.52 %"); // 30.517578125
+    EXPECT_EQ(out.GridText(GridId::StringGrid3, 2, 256), "78.13 %"); // 78.125
+    EXPECT_EQ(out.GridText(GridId::StringGrid3, 2, 257), "78.43 %"); // 78.43017578125
+    EXPECT_EQ(out.GridText(GridId::StringGrid3, 2, 300), "91.55 %"); // 91.552734375
 
     // Averages over 1..300: height 30100, distance 35436, 45.928955078125 %.
     Profiles closed = demo().profiles();
@@ -252,8 +278,8 @@ TEST_F(ProfilesTest, ProfilesPast256AreStillFiledAndCounted)
     const Averages averages = AveragesOf(closed);
     EXPECT_EQ(averages.DistanceAverage, static_cast<double>(Max - 100 * (Count + 1)));
     EXPECT_EQ(averages.PercentAverage, 10000.0 * (Count + 1) / 65536.0);
-    EXPECT_EQ(out.LabelText(Label::Label6), "3.544E4");
-    EXPECT_EQ(out.LabelText(Label::Label7), "45.93%");
+    EXPECT_EQ(out.LabelText(LabelId::Label6), "3.544E4");
+    EXPECT_EQ(out.LabelText(LabelId::Label7), "45.93%");
 }
 
 // The averages come from sums kept from close to close; they must be the
@@ -262,11 +288,10 @@ TEST_F(ProfilesTest, ProfilesPast256AreStillFiledAndCounted)
 TEST_F(ProfilesTest, RunningSumsGiveTheBitsOfSummingEveryProfileAgain)
 {
     constexpr int Closes = 600;
-    const std::uint64_t seed = testing::TestSeed();
+    const std::uint64_t seed = TestSeed();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937_64 choices(seed);
     RandomHeights source(seed);
-    out.logging = false;
     Demo demo(source, out);
     demo.ShowFirstTerrain();
 
@@ -295,9 +320,9 @@ TEST_F(ProfilesTest, RunningSumsGiveTheBitsOfSummingEveryProfileAgain)
         again.DistanceSum = again.PercentSum = 0.0;
         const Averages expected = AveragesOf(again);
         const std::string separator = demo.DecimalSeparator();
-        ASSERT_EQ(out.LabelText(Label::Label6), FixedPointText(expected.DistanceAverage, 0, separator))
+        ASSERT_EQ(out.LabelText(LabelId::Label6), FixedPointText(expected.DistanceAverage, 0, separator))
             << "close " << close;
-        ASSERT_EQ(out.LabelText(Label::Label7), FixedPointText(expected.PercentAverage, 2, separator) + "%")
+        ASSERT_EQ(out.LabelText(LabelId::Label7), FixedPointText(expected.PercentAverage, 2, separator) + "%")
             << "close " << close;
         // The texts hide most bits; the sums kept must be the very same.
         ASSERT_EQ(demo.profiles().SummedNo, r);

@@ -1,8 +1,9 @@
 #include "logic/demo.h"
 #include "logic/terrain.h"
 
-#include "fixed_heights.h"
-#include "recording_outputs.h"
+#include "support/recording_outputs.h"
+#include "support/scripted_heights.h"
+#include "support/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <thread>
@@ -18,11 +20,7 @@
 namespace greedy {
 namespace {
 
-using testing::FixedHeights;
-using testing::RecordingOutputs;
-using testing::SameEverywhere;
-using testing::TerrainHeights;
-using testing::With;
+using namespace greedy::testing;
 
 std::vector<std::string> Numbers(std::initializer_list<int> values)
 {
@@ -62,64 +60,59 @@ TerrainHeights MixedTerrain()
     return heights;
 }
 
-TEST(GenerateTerrain, ShowsEveryCellInOrder)
+// The board starts from the opposite of a fresh terrain (every cell
+// uncovered, green, offered, wrongly numbered), so that every part of a
+// cell's look must be written, not just left as it was.
+TEST(GenerateTerrain, ShowsEveryCellOnTheBoardInListBox1AndInStringGrid1)
 {
     const TerrainHeights heights = MixedTerrain();
-    FixedHeights source(heights);
+    ScriptedHeights source(heights);
     RecordingOutputs out;
+    for (CellNo k = 1; k <= CellCount; ++k)
+        out.At(k) = {.panelText = "x", .panelColour = CellColour::Green, .buttonText = "x",
+                     .buttonVisible = false, .buttonEnabled = true, .labelText = "x"};
     Terrain terrain;
 
     GenerateTerrain(terrain, source, out);
 
-    EXPECT_EQ(source.draws, 256u);
-    std::vector<std::string> expected;
+    EXPECT_EQ(source.Draws(), 256);
     for (CellNo k = 1; k <= CellCount; ++k) {
-        const std::string h = std::to_string(heights[static_cast<std::size_t>(k - 1)]);
-        const std::string n = std::to_string(k);
-        EXPECT_EQ(terrain.Heights[k], heights[static_cast<std::size_t>(k - 1)]);
-        expected.insert(expected.end(), {
-            "panel " + n + " text=" + h,
-            "panel " + n + " red",
-            "button " + n + " text=" + h,
-            "button " + n + " shown",
-            "button " + n + " disabled",
-            "label " + n + "=" + n,
-            "ListBox1+=" + h,
-            "StringGrid1(0," + n + ")=" + n,
-            "StringGrid1(1," + n + ")=" + h,
-        });
+        SCOPED_TRACE("cell " + std::to_string(k));
+        const Height h = heights[static_cast<std::size_t>(k - 1)];
+        EXPECT_EQ(terrain.Heights[k], h);
+        EXPECT_EQ(out.At(k), (testing::ShownCell{.panelText = std::to_string(h), .panelColour = CellColour::Red,
+                                                 .buttonText = std::to_string(h), .buttonVisible = true,
+                                                 .buttonEnabled = false, .labelText = std::to_string(k)}));
+        EXPECT_EQ(out.GridText(GridId::StringGrid1, 0, k), std::to_string(k));
+        EXPECT_EQ(out.GridText(GridId::StringGrid1, 1, k), std::to_string(h));
     }
-    EXPECT_EQ(out.log, expected);
-    EXPECT_EQ(out.List(ListBox::ListBox1), Texts(heights));
+    EXPECT_EQ(out.List(ListId::ListBox1), Texts(heights));
+    EXPECT_EQ(out.screen.grid.size(), 2u * 256u) << "nothing but StringGrid1 rows 1..256";
 }
 
 TEST(ShowExtremes, ListsEveryCellHoldingAnExtremeOnceAscending)
 {
-    FixedHeights source(MixedTerrain());
+    ScriptedHeights source(MixedTerrain());
     RecordingOutputs out;
     Terrain terrain;
     GenerateTerrain(terrain, source, out);
-    out.log.clear();
 
     ShowExtremes(terrain, out);
 
     EXPECT_EQ(terrain.MaxHeight, 100000);
     EXPECT_EQ(terrain.MinHeight, 0);
-    const std::vector<std::string> expected = {
-        "Label2=100000",  "Label3=0",        "ListBox3+=2",   "ListBox2+=7",
-        "ListBox3+=99",   "ListBox2+=120",   "ListBox3+=200", "ListBox2+=256",
-        "StatusPanel1=100000", "StatusPanel3=0",
-    };
-    EXPECT_EQ(out.log, expected);
-    EXPECT_EQ(out.List(ListBox::ListBox2), Numbers({7, 120, 256}));
-    EXPECT_EQ(out.List(ListBox::ListBox3), Numbers({2, 99, 200}));
+    EXPECT_EQ(out.LabelText(LabelId::Label2), "100000");
+    EXPECT_EQ(out.LabelText(LabelId::Label3), "0");
+    EXPECT_EQ(out.List(ListId::ListBox2), Numbers({7, 120, 256}));
+    EXPECT_EQ(out.List(ListId::ListBox3), Numbers({2, 99, 200}));
+    EXPECT_EQ(out.screen.statusPanels, (std::map<int, std::string>{{1, "100000"}, {3, "0"}}));
 }
 
 TEST(ShowExtremes, AllHeightsEqualMakesEveryCellBothExtremes)
 {
     for (const Height h : {Height{0}, Height{4711}, Height{100000}}) {
         SCOPED_TRACE("every height " + std::to_string(h));
-        FixedHeights source(SameEverywhere(h));
+        ScriptedHeights source(SameEverywhere(h));
         RecordingOutputs out;
         Terrain terrain;
         GenerateTerrain(terrain, source, out);
@@ -127,28 +120,28 @@ TEST(ShowExtremes, AllHeightsEqualMakesEveryCellBothExtremes)
 
         EXPECT_EQ(terrain.MaxHeight, h);
         EXPECT_EQ(terrain.MinHeight, h);
-        EXPECT_EQ(out.LabelText(Label::Label2), std::to_string(h));
-        EXPECT_EQ(out.LabelText(Label::Label3), std::to_string(h));
-        EXPECT_EQ(out.statusPanels[1], std::to_string(h));
-        EXPECT_EQ(out.statusPanels[3], std::to_string(h));
-        EXPECT_EQ(out.List(ListBox::ListBox2), AllCellNumbers());
-        EXPECT_EQ(out.List(ListBox::ListBox3), AllCellNumbers());
-        EXPECT_EQ(out.statusPanels.size(), 2u) << "only panels 1 and 3 are written";
+        EXPECT_EQ(out.LabelText(LabelId::Label2), std::to_string(h));
+        EXPECT_EQ(out.LabelText(LabelId::Label3), std::to_string(h));
+        EXPECT_EQ(out.screen.statusPanels[1], std::to_string(h));
+        EXPECT_EQ(out.screen.statusPanels[3], std::to_string(h));
+        EXPECT_EQ(out.List(ListId::ListBox2), AllCellNumbers());
+        EXPECT_EQ(out.List(ListId::ListBox3), AllCellNumbers());
+        EXPECT_EQ(out.screen.statusPanels.size(), 2u) << "only panels 1 and 3 are written";
     }
 }
 
 TEST(ShowExtremes, ExtremesAtTheFirstAndLastCell)
 {
-    FixedHeights source(With(500, {{1, 100000}, {256, 0}}));
+    ScriptedHeights source(With(500, {{1, 100000}, {256, 0}}));
     RecordingOutputs out;
     Terrain terrain;
     GenerateTerrain(terrain, source, out);
     ShowExtremes(terrain, out);
 
-    EXPECT_EQ(out.LabelText(Label::Label2), "100000");
-    EXPECT_EQ(out.LabelText(Label::Label3), "0");
-    EXPECT_EQ(out.List(ListBox::ListBox2), Numbers({1}));
-    EXPECT_EQ(out.List(ListBox::ListBox3), Numbers({256}));
+    EXPECT_EQ(out.LabelText(LabelId::Label2), "100000");
+    EXPECT_EQ(out.LabelText(LabelId::Label3), "0");
+    EXPECT_EQ(out.List(ListId::ListBox2), Numbers({1}));
+    EXPECT_EQ(out.List(ListId::ListBox3), Numbers({256}));
     EXPECT_EQ(out.At(1).panelText, "100000");
     EXPECT_EQ(out.At(256).buttonText, "0");
 }
@@ -179,7 +172,7 @@ TEST(Terrain, EachNewTerrainReplacesTheListsInsteadOfAddingToThem)
     std::vector<TerrainHeights> all;
     for (const auto& t : terrains)
         all.push_back(t.heights);
-    FixedHeights source(all);
+    ScriptedHeights source(all);
     RecordingOutputs out;
     Demo demo(source, out);
 
@@ -193,9 +186,9 @@ TEST(Terrain, EachNewTerrainReplacesTheListsInsteadOfAddingToThem)
             }
             demo.CloseProfile();
         }
-        EXPECT_EQ(out.List(ListBox::ListBox1), Texts(terrains[t].heights));
-        EXPECT_EQ(out.List(ListBox::ListBox2), terrains[t].maxCells);
-        EXPECT_EQ(out.List(ListBox::ListBox3), terrains[t].minCells);
+        EXPECT_EQ(out.List(ListId::ListBox1), Texts(terrains[t].heights));
+        EXPECT_EQ(out.List(ListId::ListBox2), terrains[t].maxCells);
+        EXPECT_EQ(out.List(ListId::ListBox3), terrains[t].minCells);
     }
 }
 
@@ -203,7 +196,7 @@ TEST(Terrain, EachNewTerrainReplacesTheListsInsteadOfAddingToThem)
 // cell again with a disabled button and a red panel showing the new height.
 TEST(Terrain, NewTerrainCoversTheWholeBoardAgain)
 {
-    FixedHeights source({With(100, {{1, 900}}), With(7, {{256, 8}})});
+    ScriptedHeights source({With(100, {{1, 900}}), With(7, {{256, 8}})});
     RecordingOutputs out;
     Demo demo(source, out);
     demo.ShowFirstTerrain();
@@ -223,8 +216,8 @@ TEST(Terrain, NewTerrainCoversTheWholeBoardAgain)
         EXPECT_EQ(out.At(k).buttonText, h) << "cell " << k;
         EXPECT_EQ(out.At(k).panelColour, CellColour::Red) << "cell " << k;
         EXPECT_EQ(out.At(k).labelText, std::to_string(k));
-        EXPECT_EQ(out.GridText(StringGrid::StringGrid1, 0, k), std::to_string(k));
-        EXPECT_EQ(out.GridText(StringGrid::StringGrid1, 1, k), h);
+        EXPECT_EQ(out.GridText(GridId::StringGrid1, 0, k), std::to_string(k));
+        EXPECT_EQ(out.GridText(GridId::StringGrid1, 1, k), h);
     }
 }
 
@@ -234,7 +227,6 @@ TEST(RandomHeights, DrawsWithinTheRangeAndSpreadsOverIt)
     SCOPED_TRACE("seed " + std::to_string(seed));
     RandomHeights source(seed);
     RecordingOutputs out;
-    out.logging = false;
     Terrain terrain;
 
     for (int t = 0; t < 4; ++t) {

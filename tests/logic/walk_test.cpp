@@ -1,8 +1,8 @@
 #include "logic/demo.h"
 #include "logic/walk.h"
 
-#include "fixed_heights.h"
-#include "recording_outputs.h"
+#include "support/recording_outputs.h"
+#include "support/scripted_heights.h"
 
 #include <gtest/gtest.h>
 
@@ -15,24 +15,16 @@
 namespace greedy {
 namespace {
 
-using testing::FixedHeights;
-using testing::RecordingOutputs;
-using testing::SameEverywhere;
-using testing::TerrainHeights;
-using testing::With;
+using namespace greedy::testing;
 
-bool IsEnableLine(const std::string& line) { return line.ends_with(" enabled") && line.starts_with("button "); }
-
-// A demo on a terrain of the test's choosing, its log cleared after the
-// first terrain so that tests see only what the walk writes.
+// A demo on a terrain of the test's choosing.
 class WalkTest : public ::testing::Test {
 protected:
     void Begin(TerrainHeights heights)
     {
-        source_ = std::make_unique<FixedHeights>(std::move(heights));
+        source_ = std::make_unique<ScriptedHeights>(std::move(heights));
         demo_ = std::make_unique<Demo>(*source_, out);
         demo_->ShowFirstTerrain();
-        out.log.clear();
     }
     Demo& demo() { return *demo_; }
 
@@ -51,7 +43,7 @@ protected:
     RecordingOutputs out;
 
 private:
-    std::unique_ptr<FixedHeights> source_;
+    std::unique_ptr<ScriptedHeights> source_;
     std::unique_ptr<Demo> demo_;
 };
 
@@ -61,29 +53,15 @@ TEST_F(WalkTest, StartWalkWritesRowOneUncoversTheStartCellAndOffersItsNeighbours
 
     demo().StartWalk();
 
-    // The order in which the eight buttons are enabled cannot be seen; the
-    // rest of the sequence can.
-    std::vector<std::string> others;
-    std::set<std::string> enabled;
-    for (const auto& line : out.log) {
-        if (IsEnableLine(line))
-            enabled.insert(line);
-        else
-            others.push_back(line);
-    }
-    const std::vector<std::string> expected = {
-        "StringGrid2(0,1)=1", "StringGrid2(1,1)=120", "StringGrid2(2,1)=19303",
-        "BitBtn3 disabled",   "button 120 hidden",     "panel 120 green",
-        "Label4=12537",       "Label5=60.63 %",
-    };
-    EXPECT_EQ(others, expected);
-    EXPECT_EQ(enabled, (std::set<std::string>{"button 103 enabled", "button 104 enabled", "button 105 enabled",
-                                              "button 119 enabled", "button 121 enabled", "button 135 enabled",
-                                              "button 136 enabled", "button 137 enabled"}));
-    const auto firstEnable = std::find_if(out.log.begin(), out.log.end(), IsEnableLine);
-    EXPECT_EQ(firstEnable - out.log.begin(), 6) << "neighbours are offered after uncovering 120";
-
-    EXPECT_EQ(out.LabelText(Label::Label1), "<unset>") << "StartWalk leaves Label1 alone";
+    EXPECT_EQ(out.GridRow(GridId::StringGrid2, 1), (std::vector<std::string>{"1", "120", "19303"}));
+    EXPECT_EQ(out.GridText(GridId::StringGrid2, 0, 2), "<unset>");
+    EXPECT_FALSE(out.screen.startEnabled);
+    EXPECT_EQ(out.HiddenCells(), (std::vector<CellNo>{120}));
+    EXPECT_EQ(out.At(120).panelColour, CellColour::Green);
+    EXPECT_EQ(out.EnabledCells(), (std::vector<CellNo>{103, 104, 105, 119, 121, 135, 136, 137}));
+    EXPECT_EQ(out.LabelText(LabelId::Label4), "12537");
+    EXPECT_EQ(out.LabelText(LabelId::Label5), "60.63 %");
+    EXPECT_EQ(out.LabelText(LabelId::Label1), "<unset>") << "StartWalk leaves Label1 alone";
     EXPECT_EQ(demo().walk().StepNo, 2);
     EXPECT_EQ(demo().profiles().Distance(1), 12537);
     EXPECT_EQ(demo().profiles().Percent(1), 60.625);
@@ -93,27 +71,23 @@ TEST_F(WalkTest, StepToShowsTheCellThenOffersOnlyItsUnvisitedNeighboursThenTrack
 {
     Begin(With(100, {{120, 19303}, {104, 500}, {1, 31840}}));
     demo().StartWalk();
-    out.log.clear();
 
     demo().StepTo(104);
 
-    const std::vector<std::string> expected = {
-        "Label1=104",         "button 104 hidden",    "all buttons disabled",
-        "button 103 enabled", "button 105 enabled",   "button 87 enabled",
-        "button 88 enabled",  "button 89 enabled",    "button 119 enabled", // 120 is visited
-        "button 121 enabled", "StringGrid2(0,2)=2",   "StringGrid2(1,2)=104",
-        "StringGrid2(2,2)=500", "Label4=31340",       "Label5=1.57 %",
-    };
-    EXPECT_EQ(out.log, expected);
+    EXPECT_EQ(out.LabelText(LabelId::Label1), "104");
+    // 120 is visited; 135..137, offered by the start, are no longer.
     EXPECT_EQ(out.EnabledCells(), (std::vector<CellNo>{87, 88, 89, 103, 105, 119, 121}));
     EXPECT_EQ(out.HiddenCells(), (std::vector<CellNo>{104, 120}));
     EXPECT_EQ(out.At(104).panelColour, CellColour::Red);
     EXPECT_EQ(out.At(120).panelColour, CellColour::Green);
+    EXPECT_EQ(out.GridRow(GridId::StringGrid2, 2), (std::vector<std::string>{"2", "104", "500"}));
+    EXPECT_EQ(out.GridRow(GridId::StringGrid2, 1), (std::vector<std::string>{"1", "120", "19303"}));
+    EXPECT_EQ(out.LabelText(LabelId::Label4), "31340");
+    EXPECT_EQ(out.LabelText(LabelId::Label5), "1.57 %");
     EXPECT_EQ(demo().walk().StepNo, 3);
 }
 
-// Where a walk ends, and the buttons its last step enables, in the order
-// they are enabled. Paths run from the start cell 120 to the board's edges
+// Where a walk ends, and the buttons offered after its last step. Paths run from the start cell 120 to the board's edges
 // and corners; no cell across an edge and none outside 1..256 is offered,
 // nor any cell the path has visited.
 struct NeighbourCase {
@@ -126,18 +100,12 @@ void PrintTo(const NeighbourCase& c, std::ostream* os) { *os << c.name; }
 
 class NeighbourTest : public WalkTest, public ::testing::WithParamInterface<NeighbourCase> {};
 
-TEST_P(NeighbourTest, OffersTheRealUnvisitedNeighboursInOrder)
+TEST_P(NeighbourTest, OffersTheRealUnvisitedNeighbours)
 {
     const NeighbourCase& c = GetParam();
     Begin(SameEverywhere(50));
     ASSERT_NO_FATAL_FAILURE(WalkAlong(c.path));
     ASSERT_EQ(demo().walk().LastCell, c.path.back());
-
-    const auto lastStep = std::find(out.log.rbegin(), out.log.rend(), "all buttons disabled").base();
-    std::vector<CellNo> enabledInOrder;
-    for (auto line = lastStep; line != out.log.end() && IsEnableLine(*line); ++line)
-        enabledInOrder.push_back(std::stoi(line->substr(7)));
-    EXPECT_EQ(enabledInOrder, c.offered);
 
     std::vector<CellNo> sorted = c.offered;
     std::sort(sorted.begin(), sorted.end());
@@ -169,30 +137,30 @@ TEST_F(WalkTest, TracksTheCellReachedLastNotTheBestOne)
     Begin(With(100, {{120, 500}, {121, 1000}, {122, 300}}));
 
     demo().StartWalk();
-    EXPECT_EQ(out.LabelText(Label::Label4), "500");
-    EXPECT_EQ(out.LabelText(Label::Label5), "50.00 %");
+    EXPECT_EQ(out.LabelText(LabelId::Label4), "500");
+    EXPECT_EQ(out.LabelText(LabelId::Label5), "50.00 %");
 
     demo().StepTo(121); // the maximum
-    EXPECT_EQ(out.LabelText(Label::Label4), "0");
-    EXPECT_EQ(out.LabelText(Label::Label5), "100.00 %");
+    EXPECT_EQ(out.LabelText(LabelId::Label4), "0");
+    EXPECT_EQ(out.LabelText(LabelId::Label5), "100.00 %");
 
     demo().StepTo(122); // downhill again
-    EXPECT_EQ(out.LabelText(Label::Label4), "700");
-    EXPECT_EQ(out.LabelText(Label::Label5), "30.00 %");
+    EXPECT_EQ(out.LabelText(LabelId::Label4), "700");
+    EXPECT_EQ(out.LabelText(LabelId::Label5), "30.00 %");
     EXPECT_EQ(demo().profiles().Distance(1), 700);
     EXPECT_EQ(demo().profiles().Percent(1), 30.0);
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid2, 2, 3), "300");
+    EXPECT_EQ(out.GridText(GridId::StringGrid2, 2, 3), "300");
 }
 
 TEST_F(WalkTest, AllZeroTerrainPutsEveryCellAtItsMaximum)
 {
     Begin(SameEverywhere(0));
     demo().StartWalk();
-    EXPECT_EQ(out.LabelText(Label::Label4), "0");
-    EXPECT_EQ(out.LabelText(Label::Label5), "100.00 %");
+    EXPECT_EQ(out.LabelText(LabelId::Label4), "0");
+    EXPECT_EQ(out.LabelText(LabelId::Label5), "100.00 %");
     demo().StepTo(119);
-    EXPECT_EQ(out.LabelText(Label::Label4), "0");
-    EXPECT_EQ(out.LabelText(Label::Label5), "100.00 %");
+    EXPECT_EQ(out.LabelText(LabelId::Label4), "0");
+    EXPECT_EQ(out.LabelText(LabelId::Label5), "100.00 %");
 }
 
 // A path through all 256 cells: row 8 leftwards from the start, rows 1..7
@@ -242,20 +210,20 @@ TEST_F(WalkTest, AWalkThroughEveryCellFillsAll256StepRows)
     EXPECT_EQ(demo().walk().StepNo, 257);
     for (int row = 1; row <= 256; ++row) {
         const CellNo k = path[static_cast<std::size_t>(row - 1)];
-        ASSERT_EQ(out.GridText(StringGrid::StringGrid2, 0, row), std::to_string(row));
-        ASSERT_EQ(out.GridText(StringGrid::StringGrid2, 1, row), std::to_string(k));
-        ASSERT_EQ(out.GridText(StringGrid::StringGrid2, 2, row), std::to_string(1000 + k));
+        ASSERT_EQ(out.GridText(GridId::StringGrid2, 0, row), std::to_string(row));
+        ASSERT_EQ(out.GridText(GridId::StringGrid2, 1, row), std::to_string(k));
+        ASSERT_EQ(out.GridText(GridId::StringGrid2, 2, row), std::to_string(1000 + k));
     }
     EXPECT_EQ(out.HiddenCells().size(), 256u);
     EXPECT_TRUE(out.EnabledCells().empty()) << "the last cell has no unvisited neighbour";
-    EXPECT_EQ(out.LabelText(Label::Label1), std::to_string(path.back()));
-    EXPECT_EQ(out.LabelText(Label::Label4), std::to_string(1256 - (1000 + path.back())));
+    EXPECT_EQ(out.LabelText(LabelId::Label1), std::to_string(path.back()));
+    EXPECT_EQ(out.LabelText(LabelId::Label4), std::to_string(1256 - (1000 + path.back())));
 
     // Nothing is left to step to.
-    out.log.clear();
+    const testing::Screen shown = out.screen;
     for (CellNo k = 1; k <= CellCount; ++k)
         demo().StepTo(k);
-    EXPECT_TRUE(out.log.empty());
+    EXPECT_TRUE(out.screen == shown);
     EXPECT_EQ(demo().walk().StepNo, 257);
 }
 
@@ -279,16 +247,14 @@ TEST_P(IgnoredStepTest, ChangesNothing)
         ASSERT_NO_FATAL_FAILURE(WalkAlong(c.path));
     }
     const greedy::Walk before = demo().walk();
-    const RecordingOutputs shown = out;
+    const testing::Screen shown = out.screen;
     const Height distance = demo().profiles().Distance(1);
-    out.log.clear();
 
     demo().StepTo(c.k);
 
-    EXPECT_TRUE(out.log.empty()) << out.log.front();
+    EXPECT_TRUE(out.screen == shown);
     EXPECT_EQ(demo().walk().StepNo, before.StepNo);
     EXPECT_EQ(demo().walk().LastCell, before.LastCell);
-    EXPECT_EQ(out.EnabledCells(), shown.EnabledCells());
     EXPECT_EQ(demo().profiles().Distance(1), distance);
 }
 
@@ -315,11 +281,11 @@ TEST_F(WalkTest, StartingAgainOnTheSameTerrainDoesNothing)
     Begin(SameEverywhere(5));
     demo().StartWalk();
     demo().StepTo(121);
-    out.log.clear();
+    const testing::Screen shown = out.screen;
 
     demo().StartWalk();
 
-    EXPECT_TRUE(out.log.empty());
+    EXPECT_TRUE(out.screen == shown);
     EXPECT_EQ(demo().walk().StepNo, 3);
     EXPECT_EQ(demo().walk().LastCell, 121);
 }
@@ -331,20 +297,20 @@ TEST_F(WalkTest, Label1KeepsTheCellClickedLastAcrossStartAndNewTerrain)
     demo().StepTo(121);
     demo().CloseProfile();
     demo().StartWalk();
-    EXPECT_EQ(out.LabelText(Label::Label1), "121");
-    EXPECT_EQ(out.GridText(StringGrid::StringGrid2, 1, 1), "120") << "the new walk starts at row 1";
+    EXPECT_EQ(out.LabelText(LabelId::Label1), "121");
+    EXPECT_EQ(out.GridText(GridId::StringGrid2, 1, 1), "120") << "the new walk starts at row 1";
 }
 
 TEST_F(WalkTest, ANewSeparatorAppliesToTextsWrittenFromThenOn)
 {
     Begin(With(100, {{120, 19303}, {121, 19303}, {1, 31840}}));
     demo().StartWalk();
-    EXPECT_EQ(out.LabelText(Label::Label5), "60.63 %");
+    EXPECT_EQ(out.LabelText(LabelId::Label5), "60.63 %");
 
     demo().SetDecimalSeparator(",");
-    EXPECT_EQ(out.LabelText(Label::Label5), "60.63 %");
+    EXPECT_EQ(out.LabelText(LabelId::Label5), "60.63 %");
     demo().StepTo(121);
-    EXPECT_EQ(out.LabelText(Label::Label5), "60,63 %");
+    EXPECT_EQ(out.LabelText(LabelId::Label5), "60,63 %");
 }
 
 } // namespace

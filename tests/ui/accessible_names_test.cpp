@@ -1,7 +1,9 @@
 // What a screen reader hears: every button, list and grid has a German name,
 // read here through the same accessibility interface an assistive tool uses.
 
-#include "window_test_support.h"
+#include "support/scripted_heights.h"
+#include "support/window_controls.h"
+#include "ui/main_window.h"
 
 #include <QAccessible>
 #include <QtTest>
@@ -9,7 +11,7 @@
 #include <memory>
 
 using namespace greedy;
-using namespace greedy::test;
+using namespace greedy::testing;
 
 namespace {
 

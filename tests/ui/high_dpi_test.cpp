@@ -1,13 +1,15 @@
 // The window on a screen scaled by two (run with QT_SCALE_FACTOR=2): drawn
 // at twice the size from pictures with enough pixels, never blown up.
 
-#include "window_test_support.h"
+#include "support/scripted_heights.h"
+#include "support/window_controls.h"
+#include "ui/main_window.h"
 
 #include <QIcon>
 #include <QtTest>
 
 using namespace greedy;
-using namespace greedy::test;
+using namespace greedy::testing;
 
 class HighDpiTest : public QObject {
     Q_OBJECT

@@ -1,9 +1,13 @@
 // One long session: thousands of profiles, some with a short walk, closed
-// through the real "neues Geländeprofil" button. Every profile must keep its
-// row in the list of maximum values, and the averages must stay exactly
-// what the test works out on its own from what the window showed.
+// through the real "neues Geländeprofil" button. Every terrain's maximum
+// must be the one of the heights the test handed in, every profile must keep
+// its row in the list of maximum values, and the averages must stay what
+// the program's arithmetic makes of the values the test saw.
 
-#include "window_test_support.h"
+#include "support/reference_averages.h"
+#include "support/settings.h"
+#include "support/window_controls.h"
+#include "ui/main_window.h"
 
 #include "logic/number_text.h"
 
@@ -11,7 +15,8 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
-#include <cstdlib>
+#include <algorithm>
+#include <stdexcept>
 #include <memory>
 #include <optional>
 #include <random>
@@ -22,7 +27,7 @@
 #endif
 
 using namespace greedy;
-using namespace greedy::test;
+using namespace greedy::testing;
 
 namespace {
 
@@ -38,6 +43,7 @@ public:
     }
 
     Height At(CellNo k) const { return latest_[static_cast<std::size_t>(k - 1)]; }
+    Height LatestMax() const { return *std::max_element(latest_.begin(), latest_.end()); }
 
 private:
     std::mt19937_64 random_{20260303};
@@ -47,12 +53,6 @@ private:
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-int ProfilesFromEnvironment()
-{
-    if (const char* text = std::getenv("LONG_USE_PROFILES"); text != nullptr && *text != '\0')
-        return std::atoi(text);
-    return LONG_USE_PROFILES;
-}
 
 } // namespace
 
@@ -65,7 +65,12 @@ private slots:
 
 void LongUseTest::tenThousandProfiles()
 {
-    const int profiles = ProfilesFromEnvironment();
+    int profiles = 0;
+    try {
+        profiles = static_cast<int>(CountSetting("LONG_USE_PROFILES", LONG_USE_PROFILES));
+    } catch (const std::invalid_argument& refused) {
+        QFAIL(refused.what());
+    }
     RecordedHeights heights;
     TForm1 form(heights, [] { return QStringLiteral(","); });
     form.show();
@@ -94,7 +99,7 @@ void LongUseTest::tenThousandProfiles()
         double percent;
     };
     std::vector<Row> rows;
-    ExpectedAverages averages;
+    ReferenceAverages averages;
     std::mt19937 choose(7);
 
     QElapsedTimer clock;
@@ -129,10 +134,11 @@ void LongUseTest::tenThousandProfiles()
             reached = lastHeight.toLongLong();
         }
         const Height max = maximum->text().toLongLong();
+        QCOMPARE(max, heights.LatestMax());
 
         press(newProfile);
 
-        const double percent = ExpectedAverages::Percent(reached, max);
+        const double percent = ReferenceAverages::Percent(reached, max);
         rows.push_back({max, percent});
         averages.File(reached, max);
 
@@ -140,8 +146,8 @@ void LongUseTest::tenThousandProfiles()
         QCOMPARE(filedRow(r),
                  (QStringList{QString::number(r), QString::number(max),
                               Text(FixedPointText(percent, 2, ",")) + QStringLiteral(" %")}));
-        QCOMPARE(averageDistance->text(), averages.DistanceText(QStringLiteral(",")));
-        QCOMPARE(averagePercent->text(), averages.PercentText(QStringLiteral(",")));
+        QCOMPARE(averageDistance->text(), Text(averages.DistanceText(",")));
+        QCOMPARE(averagePercent->text(), Text(averages.PercentText(",")));
         if (r % 100 == 0) {
             // Drawn with the newest row in view.
             Find<QTableView>(form, "StringGrid3")->scrollTo(filed->index(r - 1, 0));

@@ -6,7 +6,10 @@
 // The seed is printed first; SOAK_SEED=<seed> replays a run, SOAK_EVENTS=<n>
 // changes its length.
 
-#include "window_test_support.h"
+#include "support/reference_averages.h"
+#include "support/settings.h"
+#include "support/window_controls.h"
+#include "ui/main_window.h"
 
 #include "logic/number_text.h"
 
@@ -28,6 +31,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #ifndef SOAK_EVENTS
@@ -35,23 +39,19 @@
 #endif
 
 using namespace greedy;
-using namespace greedy::test;
+using namespace greedy::testing;
 
 namespace {
 
+// Both refuse a value they cannot use (std::invalid_argument).
 std::uint64_t SeedFromEnvironment()
 {
-    if (const char* text = std::getenv("SOAK_SEED"); text != nullptr && *text != '\0')
-        return std::strtoull(text, nullptr, 10);
-    return std::random_device{}() ^ static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    return SeedSetting("SOAK_SEED", std::random_device{}()
+                                        ^ static_cast<std::uint64_t>(
+                                            std::chrono::steady_clock::now().time_since_epoch().count()));
 }
 
-long EventsFromEnvironment()
-{
-    if (const char* text = std::getenv("SOAK_EVENTS"); text != nullptr && *text != '\0')
-        return std::strtol(text, nullptr, 10);
-    return SOAK_EVENTS;
-}
+long EventsFromEnvironment() { return CountSetting("SOAK_EVENTS", SOAK_EVENTS); }
 
 // Terrains of several shapes, so that ties of the extremes, a terrain of
 // zeros (maximum 0) and the outer heights 0 and 100000 all turn up. Keeps
@@ -108,14 +108,6 @@ private:
 
 QString Number(long long value) { return QString::number(value); }
 
-QStringList Items(const QListWidget* list)
-{
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items << list->item(i)->text();
-    return items;
-}
-
 // The eight cells around k that exist on the board.
 std::vector<CellNo> RealNeighbours(CellNo k)
 {
@@ -149,7 +141,7 @@ struct Expected {
         std::optional<Height> reached; // none when no walk was started
     };
     std::vector<Profile> filed;
-    ExpectedAverages averages;
+    ReferenceAverages averages;
     QString averageDistance = QStringLiteral("?");
     QString averagePercent = QStringLiteral("?");
 
@@ -181,14 +173,14 @@ struct Expected {
     {
         filed.push_back({shownMax, reached});
         averages.File(reached, shownMax);
-        averageDistance = averages.DistanceText(separator);
-        averagePercent = averages.PercentText(separator);
+        averageDistance = QString::fromStdString(averages.DistanceText(separator.toStdString()));
+        averagePercent = QString::fromStdString(averages.PercentText(separator.toStdString()));
     }
 
     QStringList FiledRow(int r, const QString& separator) const
     {
         const Profile& profile = filed[static_cast<std::size_t>(r - 1)];
-        const double percent = ExpectedAverages::Percent(profile.reached, profile.max);
+        const double percent = ReferenceAverages::Percent(profile.reached, profile.max);
         return {Number(r), Number(profile.max),
                 QString::fromStdString(FixedPointText(percent, 2, separator.toStdString())) + QStringLiteral(" %")};
     }
@@ -482,8 +474,8 @@ void SoakTest::CheckState()
         if (e.heights[k] == e.min)
             lowest << Number(k);
     }
-    QCOMPARE(Items(lists_[1]), highest);
-    QCOMPARE(Items(lists_[2]), lowest);
+    QCOMPARE(ListItems(lists_[1]), highest);
+    QCOMPARE(ListItems(lists_[2]), lowest);
     QCOMPARE(labels_[2]->text(), Number(e.max));
     QCOMPARE(labels_[3]->text(), Number(e.min));
     QCOMPARE(statusMax_->text(), Number(e.max));
@@ -527,7 +519,7 @@ void SoakTest::CheckState()
         const Height reached = e.heights[e.path.back()];
         QCOMPARE(labels_[4]->text(), Number(e.max - reached));
         QCOMPARE(labels_[5]->text(),
-                 QString::fromStdString(FixedPointText(ExpectedAverages::Percent(reached, e.max), 2, separator_.toStdString()))
+                 QString::fromStdString(FixedPointText(ReferenceAverages::Percent(reached, e.max), 2, separator_.toStdString()))
                      + QStringLiteral(" %"));
     } else {
         QCOMPARE(labels_[4]->text(), QStringLiteral("?"));
@@ -551,8 +543,14 @@ void SoakTest::CheckState()
 
 void SoakTest::randomSession()
 {
-    const std::uint64_t seed = SeedFromEnvironment();
-    const long events = EventsFromEnvironment();
+    std::uint64_t seed = 0;
+    long events = 0;
+    try {
+        seed = SeedFromEnvironment();
+        events = EventsFromEnvironment();
+    } catch (const std::invalid_argument& refused) {
+        QFAIL(refused.what());
+    }
     qInfo("soak seed: %llu (SOAK_SEED=%llu replays this run), %ld events", static_cast<unsigned long long>(seed),
           static_cast<unsigned long long>(seed), events);
     random_.seed(seed);

@@ -1,7 +1,9 @@
 // Keyboard use of the window: focus at start, the Tab order, and the keys
 // that press buttons. Real key events go to the focused control.
 
-#include "window_test_support.h"
+#include "support/scripted_heights.h"
+#include "support/window_controls.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -9,7 +11,7 @@
 #include <memory>
 
 using namespace greedy;
-using namespace greedy::test;
+using namespace greedy::testing;
 
 namespace {
 

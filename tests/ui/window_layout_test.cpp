@@ -1,7 +1,9 @@
 // The window as it stands after start-up: its controls, their places,
 // captions, fonts and colours, and the state the first terrain leaves.
 
-#include "window_test_support.h"
+#include "support/scripted_heights.h"
+#include "support/window_controls.h"
+#include "ui/main_window.h"
 
 #include <QFontInfo>
 #include <QGroupBox>
@@ -15,7 +17,7 @@
 #include <memory>
 
 using namespace greedy;
-using namespace greedy::test;
+using namespace greedy::testing;
 
 class WindowLayoutTest : public QObject {
     Q_OBJECT

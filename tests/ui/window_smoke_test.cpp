@@ -1,14 +1,16 @@
 // The program's window on a real X server: it maps with its title, and a
 // mouse click on "Startposition wählen" starts a walk.
 
-#include "window_test_support.h"
+#include "support/scripted_heights.h"
+#include "support/window_controls.h"
+#include "ui/main_window.h"
 
 #include <QGuiApplication>
 #include <QWindow>
 #include <QtTest>
 
 using namespace greedy;
-using namespace greedy::test;
+using namespace greedy::testing;
 
 class WindowSmokeTest : public QObject {
     Q_OBJECT

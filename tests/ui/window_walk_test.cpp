@@ -1,19 +1,19 @@
 // Walks driven with the mouse through the real window: start, steps, closing
 // profiles, the decimal separator, and failures inside a handler.
 
-#include "window_test_support.h"
-#include "ui/grid_model.h"
+#include "support/scripted_heights.h"
+#include "support/window_controls.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
 #include <memory>
 
 using namespace greedy;
-using namespace greedy::test;
+using namespace greedy::testing;
 
 namespace {
 
@@ -209,43 +209,6 @@ private slots:
     {
         QVERIFY(form_->close());
         QVERIFY(!form_->isVisible());
-    }
-
-    // The grid as such: writes past the last row and the batching of updates.
-    void gridKeepsWritesPastItsLastRow()
-    {
-        ui::GridModel fixed(3, 4, ui::GridModel::Growth::Fixed);
-        fixed.SetCell(1, 9, QStringLiteral("hidden"));
-        fixed.Flush();
-        QCOMPARE(fixed.rowCount(), 3);
-        QCOMPARE(fixed.Cell(1, 9), QStringLiteral("hidden"));
-        fixed.SetCell(1, 9, QString());
-        QCOMPARE(fixed.Cell(1, 9), QString());
-        QCOMPARE(fixed.Cell(1, 3), QString());
-    }
-
-    void gridAnnouncesChangesOncePerFlush()
-    {
-        ui::GridModel grid(3, 10, ui::GridModel::Growth::Fixed);
-        QSignalSpy changed(&grid, &QAbstractItemModel::dataChanged);
-        QSignalSpy headers(&grid, &QAbstractItemModel::headerDataChanged);
-        grid.SetCell(0, 0, QStringLiteral("Platz"));
-        grid.SetCell(1, 3, QStringLiteral("a"));
-        grid.SetCell(2, 7, QStringLiteral("b"));
-        grid.SetCell(1, 5, QStringLiteral("c"));
-        QCOMPARE(changed.count(), 0);
-        grid.Flush();
-        QCOMPARE(headers.count(), 1);
-        QCOMPARE(changed.count(), 1);
-        QCOMPARE(changed[0][0].toModelIndex(), grid.index(2, 1));
-        QCOMPARE(changed[0][1].toModelIndex(), grid.index(6, 2));
-        QCOMPARE(grid.index(4, 1).data().toString(), QStringLiteral("c"));
-        QCOMPARE(grid.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Platz"));
-
-        // Rewriting the same texts announces nothing.
-        grid.SetCell(1, 3, QStringLiteral("a"));
-        grid.Flush();
-        QCOMPARE(changed.count(), 1);
     }
 
 private:

@@ -1,0 +1,72 @@
+#pragma once
+// Where the logic's outputs reach the window: one adapter that maps every
+// output to its widget and holds back the costly updates of lists and grids
+// until the handler that wrote them has ended.
+
+#include "logic/outputs.h"
+
+#include <QString>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+class QLabel;
+class QPushButton;
+
+namespace greedy::ui {
+
+class CellBoard;
+class ListBox;
+class StringGrid;
+
+// The controls the logic writes to, indexed by the enums' values minus one.
+struct OutputControls {
+    std::array<QLabel*, 7> labels{};
+    std::array<ListBox*, 3> lists{};
+    std::array<StringGrid*, 3> grids{};
+    std::array<QLabel*, StatusPanelCount> statusPanels{};
+    QPushButton* start = nullptr; // BitBtn3
+    CellBoard* board = nullptr;
+};
+
+class WindowOutputs final : public Outputs {
+public:
+    // Must be called before the first write.
+    void Bind(const OutputControls& controls) { controls_ = controls; }
+
+    // Shows what lists and grids were given since the last Flush.
+    void Flush();
+
+    void SetLabel(LabelId label, std::string_view text) override;
+    void AppendToList(ListId list, std::string_view text) override;
+    void EmptyList(ListId list) override;
+    void SetGridCell(GridId grid, int column, int row, std::string_view text) override;
+    void SetStatusPanel(int panel, std::string_view text) override;
+    void SetStartEnabled(bool enabled) override;
+    void SetPanelText(CellNo k, std::string_view text) override;
+    void SetPanelColour(CellNo k, CellColour colour) override;
+    void SetButtonText(CellNo k, std::string_view text) override;
+    void SetButtonVisible(CellNo k, bool visible) override;
+    void SetButtonEnabled(CellNo k, bool enabled) override;
+    void DisableAllButtons() override;
+    void SetCellLabelText(CellNo k, std::string_view text) override;
+
+private:
+    // The text as a QString. A text asked for again soon after shares the
+    // string made the first time (QString is implicitly shared).
+    QString Text(std::string_view text);
+    // Every text of Label1..Label7 is set here.
+    static void ShowLabelText(QLabel* label, const QString& text);
+
+    OutputControls controls_;
+
+    struct RecentText {
+        std::string utf8;
+        QString text;
+    };
+    std::array<RecentText, 2> recentTexts_;
+    std::size_t nextRecentText_ = 0;
+};
+
+} // namespace greedy::ui
