@@ -9,7 +9,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   xvfb xauth
-  desktop-file-utils
+  desktop-file-utils appstream
+  libqt6svg6 qt6-translations-l10n
+  dpkg-dev file lintian
 )
 
 missing=()
