@@ -2,9 +2,9 @@
 // built and linked the same way, ending as soon as it has been shown.
 // Started by bench_startup; not useful on its own.
 //
-// Build: cmake -S /work/main -B /work/main/build-bench -DCMAKE_BUILD_TYPE=Release
-//        cmake --build /work/main/build-bench -j2 --target bench_startup
-// Run:   /work/main/build-bench/bench/bench_startup
+// Build: cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DGREEDY_BUILD_BENCH=ON
+//        cmake --build build-bench -j2 --target bench_startup
+// Run:   build-bench/bench/bench_startup
 
 #include "first_show.h"
 

@@ -6,10 +6,10 @@
 // ratios of the program to the bare window (the goal) and to the bare window
 // with one line of text (what the font system costs any window with text).
 //
-// Build: cmake -S /work/main -B /work/main/build-bench -DCMAKE_BUILD_TYPE=Release
-//        cmake --build /work/main/build-bench -j2 --target bench_startup
-// Run:   /work/main/build-bench/bench/bench_startup [N]          (N defaults to 20)
-//        xvfb-run -a -s "-screen 0 1920x1080x24" /work/main/build-bench/bench/bench_startup
+// Build: cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DGREEDY_BUILD_BENCH=ON
+//        cmake --build build-bench -j2 --target bench_startup
+// Run:   build-bench/bench/bench_startup [N]          (N defaults to 20)
+//        xvfb-run -a -s "-screen 0 1920x1080x24" build-bench/bench/bench_startup
 // The children run on the platform in QT_QPA_PLATFORM if that is set,
 // otherwise on xcb when DISPLAY is set (as under xvfb-run), else offscreen.
 // The children's stderr goes to /dev/null unless BENCH_CHILD_STDERR is set.

@@ -3,9 +3,9 @@
 // per profile between the two. Every profile gets a walk of one step, so
 // that its filed result is a real one.
 //
-// Build: cmake -S /work/main -B /work/main/build-bench -DCMAKE_BUILD_TYPE=Release
-//        cmake --build /work/main/build-bench -j2 --target bench_window_memory
-// Run:   /work/main/build-bench/bench/bench_window_memory [profiles]   (defaults to 10000)
+// Build: cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DGREEDY_BUILD_BENCH=ON
+//        cmake --build build-bench -j2 --target bench_window_memory
+// Run:   build-bench/bench/bench_window_memory [profiles]   (defaults to 10000)
 
 #include "window_driver.h"
 

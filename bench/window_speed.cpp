@@ -8,9 +8,9 @@
 // so that the press has a step table to clear; walks that get stuck go on
 // on a new terrain.
 //
-// Build: cmake -S /work/main -B /work/main/build-bench -DCMAKE_BUILD_TYPE=Release
-//        cmake --build /work/main/build-bench -j2 --target bench_window_speed
-// Run:   /work/main/build-bench/bench/bench_window_speed [presses] [steps]   (defaults 500 2000)
+// Build: cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DGREEDY_BUILD_BENCH=ON
+//        cmake --build build-bench -j2 --target bench_window_speed
+// Run:   build-bench/bench/bench_window_speed [presses] [steps]   (defaults 500 2000)
 
 #include "window_driver.h"
 

@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 build=${1:-build-package}
 jobs=${2:-$(nproc)}
 
-flags() { dpkg-buildflags --get "$1"; }
+# Every hardening Debian knows, immediate binding included.
+flags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
 cmake -S . -B "$build" \
   -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_INSTALL_PREFIX=/usr \
