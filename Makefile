@@ -1,25 +1,36 @@
-# make run   installs missing Debian packages, builds and starts the program
-# make test  installs missing Debian packages, builds and runs every test
+# make run      installs missing Debian packages, builds the program alone and starts it
+# make test     installs missing Debian packages, builds the program and the tests, runs every test
+# make package  builds the Debian package from a Release build and checks it with lintian
 BUILD ?= build
 SANITIZE ?= OFF
+# The benchmarks build when asked with BENCH=ON, and in CI (which sets CI).
+BENCH ?= $(if $(CI),ON,OFF)
 JOBS ?= $(shell nproc)
 # Warnings stop the build in CI (which sets CI) or when asked with WERROR=ON.
 WERROR ?= $(if $(CI),ON,OFF)
+PACKAGE_BUILD ?= build-package
 
-.PHONY: deps build run test clean
+.PHONY: deps configure build run test package clean
 
 deps:
 	@scripts/install-deps.sh
 
-build: deps
-	cmake -S . -B $(BUILD) -DGREEDY_SANITIZE=$(SANITIZE) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
+configure: deps
+	cmake -S . -B $(BUILD) -DGREEDY_SANITIZE=$(SANITIZE) -DGREEDY_BUILD_BENCH=$(BENCH) \
+	      -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
+
+build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
-run: build
+run: configure
+	cmake --build $(BUILD) -j$(JOBS) --target greedy-algorithmus
 	@scripts/run.sh $(BUILD)/app/greedy-algorithmus
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 
+package: deps
+	scripts/build-package.sh $(PACKAGE_BUILD) $(JOBS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(PACKAGE_BUILD)

@@ -1,11 +1,25 @@
+#include "app/command_line.h"
+#include "app/identity.h"
+#include "logic/terrain.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QString>
 
 int main(int argc, char* argv[])
 {
+    // Before QApplication: --help, --version and mistakes must not need a display.
+    const greedy::app::CommandLine command = greedy::app::ParseCommandLine(argc, argv);
+    if (command.action != greedy::app::CommandLine::Action::Run)
+        return greedy::app::Finish(command);
+
     QApplication app(argc, argv);
-    TForm1 form;
+    QApplication::setApplicationName(QString::fromLatin1(greedy::app::ProgramName));
+    QApplication::setApplicationVersion(QString::fromLatin1(greedy::app::Version));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(greedy::app::AppId));
+
+    greedy::RandomHeights heights(command.seed.value_or(greedy::RandomHeights::ClockSeed()));
+    TForm1 form(heights);
     form.show();
     return app.exec();
 }

@@ -9,7 +9,7 @@ namespace greedy {
 
 RandomHeights::RandomHeights(std::uint64_t seed) : generator_(seed) {}
 
-Height RandomHeights::NextHeight() { return distribution_(generator_); }
+Height RandomHeights::NextHeight() { return UniformHeight(generator_); }
 
 std::uint64_t RandomHeights::ClockSeed()
 {

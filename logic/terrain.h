@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <random>
 
 namespace greedy {
@@ -39,7 +40,30 @@ public:
     virtual Height NextHeight() = 0;
 };
 
-// Uniform heights in 0..HeightLimit from a generator seeded once.
+// The number of distinct heights, and the first 64-bit draw that cannot be
+// used: the draws from 0 up to it fall into whole blocks of HeightCount
+// values, the few above it into a partial block that would favour low heights.
+inline constexpr std::uint64_t HeightCount = HeightLimit + 1;
+inline constexpr std::uint64_t FirstRejectedDraw =
+    std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % HeightCount;
+
+// One height in 0..HeightLimit from uniform 64-bit draws, each height equally
+// likely: a draw at or above FirstRejectedDraw is thrown away and the next one
+// taken. Written out rather than left to std::uniform_int_distribution, whose
+// mapping differs between standard libraries, so that one seed gives the same
+// terrains with every compiler.
+template <typename Draw> // called with no arguments, gives a 64-bit draw
+Height UniformHeight(Draw& draw)
+{
+    for (;;) {
+        const auto value = static_cast<std::uint64_t>(draw());
+        if (value < FirstRejectedDraw)
+            return static_cast<Height>(value % HeightCount);
+    }
+}
+
+// Uniform heights in 0..HeightLimit from a std::mt19937_64 seeded once; its
+// output for a seed is the same everywhere, and so are the heights.
 class RandomHeights final : public HeightSource {
 public:
     explicit RandomHeights(std::uint64_t seed);
@@ -50,7 +74,6 @@ public:
 
 private:
     std::mt19937_64 generator_;
-    std::uniform_int_distribution<Height> distribution_{0, HeightLimit};
 };
 
 struct Terrain {

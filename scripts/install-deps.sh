@@ -11,7 +11,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   xvfb xauth
-  desktop-file-utils
+  desktop-file-utils appstream
+  libqt6svg6 qt6-translations-l10n
+  dpkg-dev file lintian
 )
 if [ "${1:-}" = --other-systems ]; then
   # The ARM cross build with GoogleTest from its sources, run under qemu-user.

@@ -69,10 +69,9 @@ TForm1::TForm1(std::unique_ptr<greedy::HeightSource> ownHeights, greedy::HeightS
     InitIconResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Greedy-Algorithmus"));
-    QIcon icon;
-    for (const int size : {32, 64, 256})
-        icon.addFile(QStringLiteral(":/icons/greedy-algorithmus-%1.png").arg(size), QSize(size, size));
-    setWindowIcon(icon);
+    // Drawn from the SVG at whatever size and pixel density is asked for
+    // (Qt's SVG icon engine, a plugin in Debian's libqt6svg6).
+    setWindowIcon(QIcon(QStringLiteral(":/icons/de.greedyalgorithmus.GreedyAlgorithmus.svg")));
     setFont(greedy::ui::WindowFont());
 
     BuildControls();

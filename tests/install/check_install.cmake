@@ -1,15 +1,19 @@
-# cmake -DBUILD_DIR=<build tree> -DSOURCE_DIR=<source tree> -DSTAGE_DIR=<scratch> -P check_install.cmake
+# cmake -DBUILD_DIR=<build tree> -DSOURCE_DIR=<source tree> -DSTAGE_DIR=<scratch>
+#       -DAPP_ID=<id> -DPROGRAM=<name> -DVERSION=<x.y> -DICON_SIZES=<a,b,...> -P check_install.cmake
 #
 # Installs BUILD_DIR below STAGE_DIR and checks that the program, its menu
-# entry and its icons are where a desktop looks for them, and nothing else.
+# entry, its AppStream entry, its icons and its documents are where a
+# desktop, a software centre and man look for them, all under the one
+# application id, and nothing else.
 cmake_minimum_required(VERSION 3.25)
 
-foreach(var BUILD_DIR SOURCE_DIR STAGE_DIR)
+foreach(var BUILD_DIR SOURCE_DIR STAGE_DIR APP_ID PROGRAM VERSION ICON_SIZES)
   if(NOT ${var})
     message(FATAL_ERROR "${var} not set")
   endif()
 endforeach()
 
+string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")
 set(prefix /opt/greedy-algorithmus)
 set(root ${STAGE_DIR}${prefix})
 file(REMOVE_RECURSE ${STAGE_DIR})
@@ -29,12 +33,19 @@ macro(fail text)
   string(APPEND failures "  ${text}\n")
 endmacro()
 
-set(icon_sizes 32 64 256)
+set(icon_sizes ${ICON_SIZES})
+set(desktop_file share/applications/${APP_ID}.desktop)
+set(metainfo_file share/metainfo/${APP_ID}.metainfo.xml)
+set(compressed share/man/man1/${PROGRAM}.1.gz share/doc/${PROGRAM}/changelog.gz)
 set(expected
-  bin/greedy-algorithmus
-  share/applications/greedy-algorithmus.desktop)
+  bin/${PROGRAM}
+  ${desktop_file}
+  ${metainfo_file}
+  share/icons/hicolor/scalable/apps/${APP_ID}.svg
+  ${compressed}
+  share/doc/${PROGRAM}/copyright)
 foreach(size ${icon_sizes})
-  list(APPEND expected share/icons/hicolor/${size}x${size}/apps/greedy-algorithmus.png)
+  list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
 
 # Anything outside the prefix, a test binary or a library is as wrong as a
@@ -52,22 +63,22 @@ foreach(f ${expected})
   endif()
 endforeach()
 
-if(EXISTS ${root}/bin/greedy-algorithmus)
-  execute_process(COMMAND test -x ${root}/bin/greedy-algorithmus RESULT_VARIABLE not_executable)
+if(EXISTS ${root}/bin/${PROGRAM})
+  execute_process(COMMAND test -x ${root}/bin/${PROGRAM} RESULT_VARIABLE not_executable)
   if(not_executable)
-    fail("bin/greedy-algorithmus is not executable")
+    fail("bin/${PROGRAM} is not executable")
   endif()
 endif()
 
 # The menu entry must name the installed program and icon, or the desktop
 # shows a dead entry or a blank icon.
-set(entry ${root}/share/applications/greedy-algorithmus.desktop)
+set(entry ${root}/${desktop_file})
 if(EXISTS ${entry})
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
-                          ${SOURCE_DIR}/data/greedy-algorithmus.desktop ${entry}
+                          ${SOURCE_DIR}/data/${APP_ID}.desktop ${entry}
                   RESULT_VARIABLE differs)
   if(differs)
-    fail("installed desktop entry differs from data/greedy-algorithmus.desktop")
+    fail("installed desktop entry differs from data/${APP_ID}.desktop")
   endif()
   file(STRINGS ${entry} exec_line REGEX "^Exec=")
   file(STRINGS ${entry} icon_line REGEX "^Icon=")
@@ -76,17 +87,50 @@ if(EXISTS ${entry})
   if(NOT EXISTS ${root}/bin/${exec})
     fail("desktop entry runs '${exec}', which is not in bin/")
   endif()
-  foreach(size ${icon_sizes})
-    if(NOT EXISTS ${root}/share/icons/hicolor/${size}x${size}/apps/${icon}.png)
-      fail("desktop entry names icon '${icon}', not installed at ${size}x${size}")
+  if(NOT icon STREQUAL APP_ID)
+    fail("desktop entry names icon '${icon}', not the application id ${APP_ID}")
+  endif()
+endif()
+
+# The software centre finds the entry, its menu entry and its version by
+# these; a release older than the build would be shown as the newest.
+set(metainfo ${root}/${metainfo_file})
+if(EXISTS ${metainfo})
+  file(READ ${metainfo} xml)
+  foreach(pair "<id>([^<]*)</id>;${APP_ID}"
+               "<launchable type=\"desktop-id\">([^<]*)</launchable>;${APP_ID}.desktop"
+               "<binary>([^<]*)</binary>;${PROGRAM}"
+               "<release version=\"([^\"]*)\";${VERSION}")
+    list(GET pair 0 pattern)
+    list(GET pair 1 wanted)
+    string(REGEX MATCH "${pattern}" match "${xml}")
+    if(NOT CMAKE_MATCH_1 STREQUAL wanted)
+      fail("metainfo: '${CMAKE_MATCH_1}' where ${wanted} belongs (${pattern})")
     endif()
   endforeach()
 endif()
+file(STRINGS ${SOURCE_DIR}/data/debian/changelog newest LIMIT_COUNT 1)
+if(NOT newest MATCHES "^${PROGRAM} \\(${VERSION}\\) ")
+  fail("data/debian/changelog starts with '${newest}', not version ${VERSION}")
+endif()
+
+# gzip -n: no file name and no time stamp in the header (flag bit 3, bytes
+# 4..7), so that two builds give the same package.
+foreach(f ${compressed})
+  if(EXISTS ${root}/${f})
+    file(READ ${root}/${f} head LIMIT 8 HEX)
+    if(NOT head MATCHES "^1f8b08")
+      fail("${f} is not gzip")
+    elseif(NOT head MATCHES "^1f8b08[0-9a-f](0|1|2|3|4|5|6|7)00000000$")
+      fail("${f} carries a file name or a time stamp (header ${head})")
+    endif()
+  endif()
+endforeach()
 
 # The theme picks an icon by its directory, so the picture must really have
 # that size: width and height are the big-endian words at bytes 16 and 20.
 foreach(size ${icon_sizes})
-  set(png ${root}/share/icons/hicolor/${size}x${size}/apps/greedy-algorithmus.png)
+  set(png ${root}/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
   if(NOT EXISTS ${png})
     continue()
   endif()

@@ -11,7 +11,9 @@
 #include <chrono>
 #include <iostream>
 #include <iterator>
+#include <limits>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <thread>
@@ -242,6 +244,95 @@ TEST(RandomHeights, DrawsWithinTheRangeAndSpreadsOverIt)
         EXPECT_GT(distinct.size(), 200u);
         EXPECT_LT(*distinct.begin(), 10000);
         EXPECT_GT(*distinct.rbegin(), 90000);
+    }
+}
+
+// The mapping from 64-bit draws to heights, at the edges of its blocks.
+TEST(UniformHeight, KeepsWholeBlocksAndRejectsThePartialOneAtTheTop)
+{
+    constexpr std::uint64_t Max = std::numeric_limits<std::uint64_t>::max();
+    // 2^64 - (2^64 mod 100001), worked out in Python (seeded_heights.py).
+    static_assert(FirstRejectedDraw == 18446744073709481134u);
+
+    struct Case {
+        const char* what;
+        std::vector<std::uint64_t> draws;
+        Height height;
+        std::size_t used;
+    };
+    const Case cases[] = {
+        {"zero", {0}, 0, 1},
+        {"top of the first block", {100000}, 100000, 1},
+        {"start of the second block", {100001}, 0, 1},
+        {"last usable draw", {FirstRejectedDraw - 1}, 100000, 1},
+        {"first rejected draw", {FirstRejectedDraw, 5}, 5, 2},
+        {"largest draw, then rejected again", {Max, FirstRejectedDraw + 1, 123456}, 23455, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::size_t used = 0;
+        auto draw = [&] { return c.draws.at(used++); };
+        EXPECT_EQ(UniformHeight(draw), c.height);
+        EXPECT_EQ(used, c.used);
+    }
+}
+
+// A seed must give the same terrains with every compiler and standard
+// library. The expected heights come from tests/logic/seeded_heights.py, an
+// MT19937-64 written in Python from the published algorithm plus the same
+// rejection mapping, checked there against the standard's anchor value.
+TEST(RandomHeights, SeedGivesTheSameTerrainsEverywhere)
+{
+    // The standard fixes this output, so a failure here is the library's.
+    std::mt19937_64 reference;
+    reference.discard(9999);
+    ASSERT_EQ(reference(), 9981545732273789042u);
+
+    struct Known {
+        Height first[4];
+        Height cell256;
+        long long sum;
+    };
+    struct Case {
+        std::uint64_t seed;
+        Known terrains[3];
+    };
+    const Case cases[] = {
+        {7,
+         {{{5610, 81121, 25408, 38161}, 31633, 11670928},
+          {{46635, 15665, 29870, 98085}, 22180, 13103574},
+          {{42701, 93505, 84723, 5242}, 35840, 12207939}}},
+        {0,
+         {{{41753, 71659, 97011, 14009}, 97115, 12852756},
+          {{18389, 54039, 8598, 14813}, 18123, 11862749},
+          {{72728, 83535, 67213, 80136}, 51898, 12619152}}},
+        {std::numeric_limits<std::uint64_t>::max(),
+         {{{75934, 14857, 76271, 35920}, 93722, 13023460},
+          {{93455, 6252, 92396, 66938}, 76029, 12659714},
+          {{96852, 51630, 10290, 73859}, 10143, 13830406}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed));
+        RandomHeights source(c.seed);
+        RandomHeights again(c.seed);
+        RecordingOutputs out;
+        Terrain terrain;
+        for (int t = 0; t < 3; ++t) {
+            SCOPED_TRACE("terrain " + std::to_string(t + 1));
+            GenerateTerrain(terrain, source, out);
+            const Known& known = c.terrains[t];
+            long long sum = 0;
+            for (CellNo k = 1; k <= CellCount; ++k) {
+                sum += terrain.Heights[k];
+                ASSERT_EQ(again.NextHeight(), terrain.Heights[k]) << "cell " << k;
+            }
+            EXPECT_EQ(terrain.Heights[1], known.first[0]);
+            EXPECT_EQ(terrain.Heights[2], known.first[1]);
+            EXPECT_EQ(terrain.Heights[3], known.first[2]);
+            EXPECT_EQ(terrain.Heights[4], known.first[3]);
+            EXPECT_EQ(terrain.Heights[256], known.cell256);
+            EXPECT_EQ(sum, known.sum);
+        }
     }
 }
 

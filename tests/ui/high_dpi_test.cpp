@@ -38,7 +38,7 @@ private slots:
                                         .arg(glyph.height())));
             }
         }
-        // The window icon comes from its 64 px picture.
+        // The window icon is drawn at the screen's pixel density.
         QCOMPARE(form.windowIcon().pixmap(QSize(32, 32), 2.0).size(), QSize(64, 64));
     }
 };

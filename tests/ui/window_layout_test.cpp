@@ -44,11 +44,14 @@ private slots:
         QVERIFY(form.maximumWidth() > 1350 && form.maximumHeight() > 827);
         QVERIFY(form.minimumWidth() < 1350 && form.minimumHeight() < 827);
 
-        // One picture at three sizes, so that it stays sharp at twice the pixel density.
-        const QList<QSize> sizes = form.windowIcon().availableSizes();
-        for (const QSize size : {QSize(32, 32), QSize(64, 64), QSize(256, 256)})
-            QVERIFY2(sizes.contains(size), qPrintable(QStringLiteral("icon size %1").arg(size.width())));
-        QVERIFY(form.windowIcon().pixmap(32, 32).toImage().hasAlphaChannel());
+        // One scalable picture, drawn afresh at every size: a set of bitmaps
+        // would stop at its largest and come out smaller at 512.
+        for (const int size : {16, 32, 48, 64, 256, 512}) {
+            const QImage picture = form.windowIcon().pixmap(size, size).toImage();
+            QCOMPARE(picture.size(), QSize(size, size));
+            QVERIFY(picture.hasAlphaChannel());
+            QCOMPARE(qAlpha(picture.pixel(size / 2, size / 2)), 255);
+        }
 
         const QFontInfo windowFont(form.font());
         QCOMPARE(windowFont.pixelSize(), 11);

@@ -1,0 +1,36 @@
+#pragma once
+// The program's few options, read before anything of Qt exists so that
+// --help, --version and mistakes need no display. Qt-free.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace greedy::app {
+
+struct CommandLine {
+    enum class Action {
+        Run,     // open the window
+        Help,    // print `text` to standard output, exit 0
+        Version, // likewise
+        Error,   // print `text` to standard error, exit 2
+    };
+    Action action = Action::Run;
+    // The generator's seed given with --seed; none: seeded from the clock.
+    std::optional<std::uint64_t> seed;
+    // What to print for every action but Run: the help, the version line or
+    // one line saying what is wrong. Ends with a line break.
+    std::string text;
+};
+
+// `args` without the program's own name.
+CommandLine ParseCommandLine(std::span<const std::string_view> args);
+CommandLine ParseCommandLine(int argc, const char* const argv[]);
+
+// Prints `command.text` where it belongs and returns the exit status; only
+// for actions other than Run.
+int Finish(const CommandLine& command);
+
+} // namespace greedy::app
