@@ -2,7 +2,10 @@
 
 #include "ui/cell_board.h"
 #include "ui/list_box.h"
+#include "ui/screen_fit.h"
+#include "ui/status_bar.h"
 #include "ui/string_grid.h"
+#include "ui/window_palette.h"
 #include "ui/window_style.h"
 
 #include <QApplication>
@@ -37,7 +40,6 @@ constexpr int DesignedTop = 147;
 // Panel1 sits 8 px below the top edge; it and the space above it scroll.
 constexpr int ContentWidth = 1345;
 constexpr int ContentHeight = 8 + 785;
-constexpr int StatusBarHeight = 19;
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -139,11 +141,11 @@ TForm1::TForm1(std::unique_ptr<greedy::HeightSource> ownHeights, greedy::HeightS
         icon.addFile(QStringLiteral(":/icons/greedy-algorithmus-%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
     setFont(WindowFont());
+    setPalette(DesignedPalette());
 
     BuildControls();
     BuildStatusBar();
-    resize(ClientWidth, ClientHeight);
-    move(DesignedLeft, DesignedTop);
+    FitToScreen(this, {DesignedLeft, DesignedTop, ClientWidth, ClientHeight});
 
     FormCreate();
 }
@@ -260,46 +262,9 @@ void TForm1::BuildControls()
 
 void TForm1::BuildStatusBar()
 {
-    auto* bar = new QStatusBar(this);
-    bar->setObjectName(QStringLiteral("StatusBar1"));
-    // The bar uses the desktop's UI font, a size larger than the window's.
-    QFont font = WindowFont();
-    font.setPixelSize(12);
-    bar->setFont(font);
-    bar->setFixedHeight(StatusBarHeight);
-    bar->setSizeGripEnabled(true);
-    bar->setFocusPolicy(Qt::NoFocus);
-    // The window may be made narrower than the fixed panels; they are cut off.
-    bar->setMinimumWidth(1);
-    constexpr std::array<int, 10> widths{170, 50, 170, 50, 50, 50, 50, 50, 50, 50};
-    for (std::size_t i = 0; i < statusPanels_.size(); ++i) {
-        auto* panel = new QLabel(bar);
-        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        if (i < widths.size()) {
-            panel->setFixedWidth(widths[i]);
-            bar->addWidget(panel);
-        } else {
-            bar->addWidget(panel, 1);
-        }
-        statusPanels_[i] = panel;
-    }
-    statusPanels_[0]->setText(QStringLiteral("maximaler Wert in der Matrix:"));
-    statusPanels_[2]->setText(QStringLiteral("minimaler Wert in der Matrix:"));
-    // Panels sit edge to edge from the bar's left end, as the fixed widths
-    // assume (panel 10 begins 740 px from the left),
-    // and leave a pixel above and below them for their text.
-    for (QBoxLayout* layout : bar->findChildren<QBoxLayout*>()) {
-        const bool across = layout->direction() == QBoxLayout::LeftToRight;
-        if (across)
-            layout->setSpacing(0);
-        for (int i = 0; i < layout->count(); ++i) {
-            if (QSpacerItem* gap = layout->itemAt(i)->spacerItem())
-                gap->changeSize(0, across ? 0 : 1, QSizePolicy::Fixed, QSizePolicy::Fixed);
-        }
-        layout->invalidate();
-    }
-    setStatusBar(bar);
+    const StatusBarParts parts = MakeStatusBar(this);
+    statusPanels_ = parts.panels;
+    setStatusBar(parts.bar);
 }
 
 void TForm1::FormCreate()

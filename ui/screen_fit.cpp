@@ -1,0 +1,114 @@
+#include "ui/screen_fit.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace greedy::ui {
+
+namespace {
+
+// Shortest move of [start, start + length) into [low, high): towards the
+// low end when it cannot fit at all.
+int Clamp(int start, int length, int low, int high)
+{
+    return std::max(low, std::min(start, high - length));
+}
+
+QScreen* ScreenAt(const QPoint& position, const QWidget* window)
+{
+    if (QScreen* screen = QGuiApplication::screenAt(position))
+        return screen;
+    if (QScreen* screen = window->screen())
+        return screen;
+    return QGuiApplication::primaryScreen();
+}
+
+QMargins FrameOf(const QWidget* window)
+{
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+void Apply(QWidget* window, const WindowPlace& place)
+{
+    window->resize(place.client);
+    window->move(place.position);
+}
+
+// Checks the place once more after the first show, when the frame the window
+// manager gave the window can be measured.
+class FirstShowCheck final : public QObject {
+public:
+    FirstShowCheck(QWidget* window, const QRect& designed) : QObject(window), window_(window), designed_(designed)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Show) {
+            window_->removeEventFilter(this);
+            // The frame is measured once the show has reached the window system.
+            QTimer::singleShot(0, this, [this] { Recheck(); });
+        }
+        return false;
+    }
+
+private:
+    void Recheck()
+    {
+        // No frame measured: no window manager, or it has not framed the
+        // window yet. The estimate the window was placed with stays.
+        const QMargins frame = window_ != nullptr ? FrameOf(window_) : QMargins();
+        if (window_ != nullptr && window_->isVisible() && !frame.isNull()) {
+            QScreen* screen = window_->screen() != nullptr ? window_->screen() : ScreenAt(designed_.topLeft(), window_);
+            const WindowPlace place =
+                FitToArea(designed_, frame, screen->availableGeometry(), window_->minimumSize().expandedTo({1, 1}));
+            if (place != WindowPlace{window_->pos(), window_->size()})
+                Apply(window_, place);
+        }
+        deleteLater();
+    }
+
+    QPointer<QWidget> window_;
+    QRect designed_;
+};
+
+} // namespace
+
+WindowPlace FitToArea(const QRect& designed, const QMargins& frame, const QRect& available,
+                      const QSize& minimumClient)
+{
+    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QRect outer(designed.topLeft(), designed.size() + frameSize);
+    if (available.contains(outer))
+        return {designed.topLeft(), designed.size()};
+
+    const QSize client = (outer.size().boundedTo(available.size()) - frameSize).expandedTo(minimumClient);
+    const QSize outerSize = client + frameSize;
+    return {{Clamp(outer.left(), outerSize.width(), available.left(), available.left() + available.width()),
+             Clamp(outer.top(), outerSize.height(), available.top(), available.top() + available.height())},
+            client};
+}
+
+void FitToScreen(QWidget* window, const QRect& designed)
+{
+    const QScreen* screen = ScreenAt(designed.topLeft(), window);
+    const QMargins frame = window->isVisible() ? FrameOf(window) : DesignedFrame;
+    const QSize minimum = window->minimumSize().expandedTo({1, 1});
+    Apply(window, screen != nullptr ? FitToArea(designed, frame, screen->availableGeometry(), minimum)
+                                    : WindowPlace{designed.topLeft(), designed.size()});
+    if (!window->isVisible())
+        new FirstShowCheck(window, designed);
+}
+
+} // namespace greedy::ui
