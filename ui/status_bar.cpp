@@ -9,6 +9,7 @@
 #include <QStatusBar>
 
 #include <algorithm>
+#include <numeric>
 
 namespace greedy::ui {
 
@@ -40,8 +41,9 @@ private:
                 grip = sizeGrip->sizeHint().width();
         }
         // Never narrower than the fixed panels: on a narrow window they are
-        // cut off at the bar's end rather than squeezed over each other.
-        panels_->setGeometry(0, 0, std::max(0, bar_->width() - grip), bar_->height());
+        // cut off at the bar's end rather than squeezed.
+        const int fixed = std::accumulate(StatusPanelWidths.begin(), StatusPanelWidths.end(), 0);
+        panels_->setGeometry(0, 0, std::max(fixed, bar_->width() - grip), bar_->height());
     }
 
     QStatusBar* bar_;
@@ -80,7 +82,8 @@ StatusBarParts MakeStatusBar(QWidget* window)
             panel->setFixedWidth(StatusPanelWidths[i]);
             row->addWidget(panel);
         } else {
-            panel->setMinimumWidth(0);
+            // Takes what the fixed panels leave, down to nothing.
+            panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             row->addWidget(panel, 1);
         }
         parts.panels[i] = panel;

@@ -71,6 +71,19 @@ QImage DrawnWindow()
     return form.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+QColor Darkest(const QImage& image)
+{
+    QColor darkest = Qt::white;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (Luminance(pixel) < Luminance(darkest))
+                darkest = pixel;
+        }
+    }
+    return darkest;
+}
+
 QColor PixelOf(const QImage& window, const QWidget& form, const QWidget* widget, QPoint at)
 {
     return window.pixelColor(widget->mapTo(&form, at));
@@ -118,9 +131,11 @@ private slots:
         // The coloured texts show in their colours.
         QVERIFY(ShowsColour(Find<QWidget>(form, "StaticText6"), QColor(128, 0, 0)));
         QVERIFY(ShowsColour(Find<QWidget>(form, "Label2"), QColor(0, 128, 0)));
-        QVERIFY(ShowsColour(Find<QWidget>(form, "CellLabel1"), QColor(255, 0, 0)));
-        // Black texts stay black.
-        QVERIFY(ShowsColour(Find<QWidget>(form, "StaticText8"), QColor(0, 0, 0)));
+        QVERIFY(ShowsColour(Find<QWidget>(form, "StaticText3"), QColor(255, 0, 0)));
+        QVERIFY(ShowsColour(Find<QWidget>(form, "Label4"), QColor(255, 0, 0)));
+        // Black texts stay black (their thin strokes are smoothed, hence "nearly").
+        for (const char* name : {"StaticText8", "Label1"})
+            QVERIFY2(Luminance(Darkest(Find<QWidget>(form, name)->grab().toImage())) < 0.01, name);
     }
 
     // A covered cell before the start shows its height on a disabled button.
@@ -151,6 +166,8 @@ private slots:
             const auto face = std::max_element(counts.begin(), counts.end(),
                                                [](const auto& a, const auto& b) { return a.second < b.second; });
             const double contrast = Contrast(QColor(face->first), darkest);
+            qInfo("cell %d: text %s on %s, %.2f : 1", k, qPrintable(darkest.name()),
+                  qPrintable(QColor(face->first).name()), contrast);
             QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("cell %1: text %2 on %3, %4 : 1")
                                                      .arg(k)
                                                      .arg(darkest.name(), QColor(face->first).name())
