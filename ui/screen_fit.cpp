@@ -47,7 +47,8 @@ void Apply(QWidget* window, const WindowPlace& place)
 // manager gave the window can be measured.
 class FirstShowCheck final : public QObject {
 public:
-    FirstShowCheck(QWidget* window, const QRect& designed) : QObject(window), window_(window), designed_(designed)
+    FirstShowCheck(QWidget* window, const QRect& designed, const WindowPlace& placed)
+        : QObject(window), window_(window), designed_(designed), placed_(placed)
     {
         window->installEventFilter(this);
     }
@@ -69,11 +70,13 @@ private:
         // No frame measured: no window manager, or it has not framed the
         // window yet. The estimate the window was placed with stays.
         const QMargins frame = window_ != nullptr ? FrameOf(window_) : QMargins();
-        if (window_ != nullptr && window_->isVisible() && !frame.isNull()) {
+        // A place given to the window since it was fitted is left alone.
+        if (window_ != nullptr && window_->isVisible() && !frame.isNull()
+            && WindowPlace{window_->pos(), window_->size()} == placed_) {
             QScreen* screen = window_->screen() != nullptr ? window_->screen() : ScreenAt(designed_.topLeft(), window_);
             const WindowPlace place =
                 FitToArea(designed_, frame, screen->availableGeometry(), window_->minimumSize().expandedTo({1, 1}));
-            if (place != WindowPlace{window_->pos(), window_->size()})
+            if (place != placed_)
                 Apply(window_, place);
         }
         deleteLater();
@@ -81,6 +84,7 @@ private:
 
     QPointer<QWidget> window_;
     QRect designed_;
+    WindowPlace placed_;
 };
 
 } // namespace
@@ -105,10 +109,11 @@ void FitToScreen(QWidget* window, const QRect& designed)
     const QScreen* screen = ScreenAt(designed.topLeft(), window);
     const QMargins frame = window->isVisible() ? FrameOf(window) : DesignedFrame;
     const QSize minimum = window->minimumSize().expandedTo({1, 1});
-    Apply(window, screen != nullptr ? FitToArea(designed, frame, screen->availableGeometry(), minimum)
-                                    : WindowPlace{designed.topLeft(), designed.size()});
+    const WindowPlace place = screen != nullptr ? FitToArea(designed, frame, screen->availableGeometry(), minimum)
+                                                : WindowPlace{designed.topLeft(), designed.size()};
+    Apply(window, place);
     if (!window->isVisible())
-        new FirstShowCheck(window, designed);
+        new FirstShowCheck(window, designed, place);
 }
 
 } // namespace greedy::ui

@@ -37,7 +37,8 @@ WindowPlace FitToArea(const QRect& designed, const QMargins& frame, const QRect&
 // after the first show the place is checked again against the frame the
 // window manager gave it, if one can be measured by then: a frame thicker
 // than the estimate would push the window off the screen, a thinner one gives
-// the client area back what the estimate took.
+// the client area back what the estimate took. A place given to the window
+// after this call and before the show is kept.
 void FitToScreen(QWidget* window, const QRect& designed);
 
 } // namespace greedy::ui

@@ -103,6 +103,20 @@ private slots:
         for (const char* name : {"StaticText1", "Label1", "ListBox3"})
             QVERIFY2(InView(scroller, Find<QWidget>(form, name)), name);
     }
+
+    // A place the window is given before it is shown is kept.
+    void keepsAPlaceGivenBeforeTheShow()
+    {
+        ScriptedHeights heights({PeakTerrain()});
+        TForm1 form(heights);
+        form.resize(500, 400);
+        form.move(10, 20);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::qWait(50);
+        QCOMPARE(form.size(), QSize(500, 400));
+        QCOMPARE(form.pos(), QPoint(10, 20));
+    }
 };
 
 QTEST_MAIN(ScreenFitWindowTest)
