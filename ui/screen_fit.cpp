@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -54,11 +55,19 @@ public:
     }
 
 protected:
+    // A window manager frames the window before it first appears on the
+    // screen; its frame can be measured from then on.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == window_ && event->type() == QEvent::Show) {
             window_->removeEventFilter(this);
-            // The frame is measured once the show has reached the window system.
+            if (QWindow* handle = window_->windowHandle(); handle != nullptr && !handle->isExposed())
+                handle->installEventFilter(this);
+            else
+                QTimer::singleShot(0, this, [this] { Recheck(); });
+        } else if (event->type() == QEvent::Expose && window_ != nullptr && watched == window_->windowHandle()
+                   && window_->windowHandle()->isExposed()) {
+            watched->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] { Recheck(); });
         }
         return false;
