@@ -25,7 +25,9 @@ std::string HelpText()
            "              dasselbe N ergibt auf jedem Rechner dieselbe Folge von\n"
            "              Geländeprofilen. Ohne --seed kommt der Startwert von der Uhr.\n"
            "  --help      diese Hilfe zeigen und beenden\n"
-           "  --version   die Versionsnummer zeigen und beenden\n";
+           "  --version   die Versionsnummer zeigen und beenden\n"
+           "  -platform NAME\n"
+           "              das Fenstersystem wählen (von Qt, z. B. xcb oder wayland)\n";
 }
 
 CommandLine Error(const std::string& what)
@@ -58,6 +60,14 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args)
             return {CommandLine::Action::Help, std::nullopt, HelpText()};
         if (arg == "--version")
             return {CommandLine::Action::Version, std::nullopt, std::string(ProgramName) + " " + Version + "\n"};
+
+        // Qt reads its choice of window system itself; it is no mistake.
+        if (arg == "-platform" || arg == "--platform") {
+            if (i + 1 == args.size() || args[i + 1].empty())
+                return Error(std::string(arg) + " braucht den Namen eines Fenstersystems, z. B. xcb");
+            ++i;
+            continue;
+        }
 
         std::optional<std::string_view> value;
         if (arg == "--seed") {

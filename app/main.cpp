@@ -1,22 +1,32 @@
 #include "app/command_line.h"
 #include "app/identity.h"
 #include "logic/terrain.h"
+#include "ui/display_check.h"
 #include "ui/main_window.h"
+#include "ui/translations.h"
 
 #include <QApplication>
 #include <QString>
 
+#include <iostream>
+
 int main(int argc, char* argv[])
 {
-    // Before QApplication: --help, --version and mistakes must not need a display.
+    // Before QApplication: --help, --version and mistakes must not need a
+    // display, and without one Qt would only abort with a message of its own.
     const greedy::app::CommandLine command = greedy::app::ParseCommandLine(argc, argv);
     if (command.action != greedy::app::CommandLine::Action::Run)
         return greedy::app::Finish(command);
+    if (const auto missing = greedy::ui::MissingDisplayMessage(argc, argv)) {
+        std::cerr << *missing << '\n';
+        return 1;
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(greedy::app::ProgramName));
     QApplication::setApplicationVersion(QString::fromLatin1(greedy::app::Version));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(greedy::app::AppId));
+    greedy::ui::InstallGermanQtTexts(app);
 
     greedy::RandomHeights heights(command.seed.value_or(greedy::RandomHeights::ClockSeed()));
     TForm1 form(heights);

@@ -3,11 +3,13 @@
 #include "ui/cell_board.h"
 #include "ui/form_design.h"
 #include "ui/list_box.h"
+#include "ui/screen_fit.h"
+#include "ui/status_bar.h"
 #include "ui/string_grid.h"
+#include "ui/window_palette.h"
 #include "ui/window_style.h"
 
 #include <QApplication>
-#include <QBoxLayout>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -35,7 +37,6 @@ constexpr int DesignedTop = 147;
 // Panel1 sits 8 px below the top edge; it and the space above it scroll.
 constexpr int ContentWidth = 1345;
 constexpr int ContentHeight = 8 + 785;
-constexpr int StatusBarHeight = 19;
 
 bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
@@ -73,11 +74,11 @@ TForm1::TForm1(std::unique_ptr<greedy::HeightSource> ownHeights, greedy::HeightS
     // (Qt's SVG icon engine, a plugin in Debian's libqt6svg6).
     setWindowIcon(QIcon(QStringLiteral(":/icons/de.greedyalgorithmus.GreedyAlgorithmus.svg")));
     setFont(greedy::ui::WindowFont());
+    setPalette(greedy::ui::DesignedPalette());
 
     BuildControls();
     BuildStatusBar();
-    resize(ClientWidth, ClientHeight);
-    move(DesignedLeft, DesignedTop);
+    greedy::ui::FitToScreen(this, {DesignedLeft, DesignedTop, ClientWidth, ClientHeight});
 
     FormCreate();
 }
@@ -119,47 +120,9 @@ void TForm1::BuildControls()
 
 void TForm1::BuildStatusBar()
 {
-    auto* bar = new QStatusBar(this);
-    bar->setObjectName(QStringLiteral("StatusBar1"));
-    // The bar uses the desktop's UI font, a size larger than the window's.
-    QFont font = greedy::ui::WindowFont();
-    font.setPixelSize(12);
-    bar->setFont(font);
-    bar->setFixedHeight(StatusBarHeight);
-    bar->setSizeGripEnabled(true);
-    bar->setFocusPolicy(Qt::NoFocus);
-    // The window may be made narrower than the fixed panels; they are cut off.
-    bar->setMinimumWidth(1);
-    constexpr std::array<int, 10> widths{170, 50, 170, 50, 50, 50, 50, 50, 50, 50};
-    auto& panels = outputControls_.statusPanels;
-    for (std::size_t i = 0; i < panels.size(); ++i) {
-        auto* panel = new QLabel(bar);
-        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        if (i < widths.size()) {
-            panel->setFixedWidth(widths[i]);
-            bar->addWidget(panel);
-        } else {
-            bar->addWidget(panel, 1);
-        }
-        panels[i] = panel;
-    }
-    panels[0]->setText(QStringLiteral("maximaler Wert in der Matrix:"));
-    panels[2]->setText(QStringLiteral("minimaler Wert in der Matrix:"));
-    // Panels sit edge to edge from the bar's left end, as the fixed widths
-    // assume (panel 10 begins 740 px from the left),
-    // and leave a pixel above and below them for their text.
-    for (QBoxLayout* layout : bar->findChildren<QBoxLayout*>()) {
-        const bool across = layout->direction() == QBoxLayout::LeftToRight;
-        if (across)
-            layout->setSpacing(0);
-        for (int i = 0; i < layout->count(); ++i) {
-            if (QSpacerItem* gap = layout->itemAt(i)->spacerItem())
-                gap->changeSize(0, across ? 0 : 1, QSizePolicy::Fixed, QSizePolicy::Fixed);
-        }
-        layout->invalidate();
-    }
-    setStatusBar(bar);
+    const greedy::ui::StatusBarParts parts = greedy::ui::MakeStatusBar(this);
+    outputControls_.statusPanels = parts.panels;
+    setStatusBar(parts.bar);
 }
 
 void TForm1::FormCreate()

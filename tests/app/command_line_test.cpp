@@ -60,7 +60,11 @@ TEST(CommandLine, ReadsEachCase)
         {{"--sed", "7"}, Action::Error, std::nullopt, "unbekannte Option „--sed“"},
         {{"-seed", "7"}, Action::Error, std::nullopt, "unbekannte Option „-seed“"},
         {{"--help=1"}, Action::Error, std::nullopt, "unbekannte Option „--help=1“"},
-        {{"-platform", "xcb"}, Action::Error, std::nullopt, "unbekannte Option „-platform“"},
+        // Qt's choice of window system passes through to Qt.
+        {{"-platform", "xcb"}, Action::Run},
+        {{"--platform", "offscreen", "--seed", "3"}, Action::Run, 3},
+        {{"-platform"}, Action::Error, std::nullopt, "-platform braucht"},
+        {{"-platform", ""}, Action::Error, std::nullopt, "-platform braucht"},
         {{"--"}, Action::Error, std::nullopt, "unbekannte Option „--“"},
         {{"7"}, Action::Error, std::nullopt, "unerwartetes Argument „7“"},
     };

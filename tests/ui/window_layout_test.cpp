@@ -254,9 +254,9 @@ private slots:
         int left = 0;
         for (int i = 0; i < 11; ++i) {
             const QLabel* panel = Find<QLabel>(*form_, QStringLiteral("StatusPanel%1").arg(i));
-            QCOMPARE(panel->parentWidget(), bar);
+            QVERIFY(bar->isAncestorOf(panel));
             QCOMPARE(panel->frameShadow(), QFrame::Sunken);
-            QCOMPARE(panel->x(), left);
+            QCOMPARE(panel->mapTo(bar, QPoint(0, 0)).x(), left);
             if (i < 10)
                 QCOMPARE(panel->width(), widths[i]);
             left += panel->width();
