@@ -38,6 +38,9 @@ void WindowOutputs::Bind(const OutputControls& controls)
     controls_ = controls;
     for (std::size_t i = 0; i < labelStates_.size(); ++i) {
         QLabel* label = controls_.labels[i];
+        labelStates_[i] = {};
+        if (label == nullptr) // a test that binds only some controls
+            continue;
         labelStates_[i] = {.designedPlace = label->pos(), .what = label->accessibleName()};
         if (!labelStates_[i].what.isEmpty())
             label->setAccessibleName(SpokenName(labelStates_[i].what, label->text()));
