@@ -4,7 +4,6 @@
 #include "ui/list_box.h"
 #include "ui/string_grid.h"
 
-#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 
