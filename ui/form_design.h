@@ -57,7 +57,8 @@ struct ControlDesign {
     QRect rect{};
     QString caption{};
     std::optional<TextLook> look{}; // empty: the window's font and the platform's colours
-    QString accessibleName{};     // empty: what the platform derives from the caption
+    QString accessibleName{};     // empty: what the platform derives from the caption;
+                                  // for a result label what it shows, its text follows
     int tabPosition = 0;          // 1, 2, ... after the cell buttons; 0: not a Tab stop
     Glyph glyph = Glyph::None;
     bool defaultButton = false;   // pressed by Enter where no other button has the focus

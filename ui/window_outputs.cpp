@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace greedy::ui {
 
@@ -23,7 +25,26 @@ Control* ControlAt(const std::array<Control*, Count>& controls, int index, const
     return controls[static_cast<std::size_t>(index)];
 }
 
+// Label5 stands right of Label4 and Label7 right of Label6 (indices from 0).
+constexpr std::array<std::pair<std::size_t, std::size_t>, 2> ResultPairs{{{3, 4}, {5, 6}}};
+
+QString SpokenName(const QString& what, const QString& text) { return what + QStringLiteral(": ") + text; }
+
 } // namespace
+
+void WindowOutputs::Bind(const OutputControls& controls)
+{
+    controls_ = controls;
+    for (std::size_t i = 0; i < labelStates_.size(); ++i) {
+        QLabel* label = controls_.labels[i];
+        labelStates_[i] = {};
+        if (label == nullptr) // a test that binds only some controls
+            continue;
+        labelStates_[i] = {.designedPlace = label->pos(), .what = label->accessibleName()};
+        if (!labelStates_[i].what.isEmpty())
+            label->setAccessibleName(SpokenName(labelStates_[i].what, label->text()));
+    }
+}
 
 void WindowOutputs::Flush()
 {
@@ -31,6 +52,27 @@ void WindowOutputs::Flush()
         grid->Model().Flush();
     for (ListBox* list : controls_.lists)
         list->Flush();
+    for (std::size_t i = 0; i < labelStates_.size(); ++i)
+        Announce(i);
+}
+
+// A result a step writes several times (a new terrain sets Label4 to "?"
+// after the walk had set it) is announced once, with the text it ends with,
+// and not at all when it ends as it began.
+void WindowOutputs::Announce(std::size_t index)
+{
+    LabelState& state = labelStates_[index];
+    if (!state.changed)
+        return;
+    state.changed = false;
+    QLabel* label = controls_.labels[index];
+    const QString spoken = SpokenName(state.what, label->text());
+    if (label->accessibleName() == spoken)
+        return;
+    // Qt tells assistive tools of the new name itself (NameChanged); they
+    // speak a changed name of a text, which is as near as Qt Widgets comes
+    // to a live region.
+    label->setAccessibleName(spoken);
 }
 
 // A new terrain hands each cell's height to its panel, its button, ListBox1
@@ -49,17 +91,40 @@ QString WindowOutputs::Text(std::string_view text)
     return slot.text;
 }
 
-void WindowOutputs::ShowLabelText(QLabel* label, const QString& text)
+void WindowOutputs::ShowLabelText(std::size_t index, const QString& text)
 {
+    QLabel* label = controls_.labels[index];
     if (label->text() == text)
         return;
     label->setText(text);
     label->adjustSize();
+    for (const auto& [left, right] : ResultPairs) {
+        if (index == left || index == right)
+            KeepResultsApart(left, right);
+    }
+    LabelState& state = labelStates_[index];
+    state.changed = !state.what.isEmpty();
+}
+
+// An average such as "8.325E4" is wider than the 72 px the design leaves
+// between Label6 and Label7: the right label gives way, never the left one,
+// and goes back when the text is short again. It is not held back at the
+// group box's edge: a text too wide for the box would be cut there rather
+// than drawn over its neighbour (none of the results' texts is that wide).
+void WindowOutputs::KeepResultsApart(std::size_t left, std::size_t right)
+{
+    const QLabel* first = controls_.labels[left];
+    QLabel* second = controls_.labels[right];
+    const QPoint designed = labelStates_[right].designedPlace;
+    const int firstEnd = first->x() + first->width();
+    second->move(std::max(designed.x(), firstEnd + ResultGap), designed.y());
 }
 
 void WindowOutputs::SetLabel(LabelId label, std::string_view text)
 {
-    ShowLabelText(ControlAt(controls_.labels, static_cast<int>(label) - 1, "Label"), Text(text));
+    const int index = static_cast<int>(label) - 1;
+    ControlAt(controls_.labels, index, "Label"); // throws for a label that does not exist
+    ShowLabelText(static_cast<std::size_t>(index), Text(text));
 }
 
 void WindowOutputs::AppendToList(ListId list, std::string_view text)

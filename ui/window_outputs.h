@@ -1,10 +1,12 @@
 #pragma once
 // Where the logic's outputs reach the window: one adapter that maps every
-// output to its widget and holds back the costly updates of lists and grids
-// until the handler that wrote them has ended.
+// output to its widget and holds back the costly updates of lists and grids,
+// and what a screen reader is told, until the handler that wrote them has
+// ended.
 
 #include "logic/outputs.h"
 
+#include <QPoint>
 #include <QString>
 
 #include <array>
@@ -30,12 +32,23 @@ struct OutputControls {
     CellBoard* board = nullptr;
 };
 
+// Two results side by side: the right one at its designed place as long as
+// the text of the one to its left leaves room, else this many pixels right of
+// the left label's end. With the glyphs' own side bearings that leaves about
+// 8 px of blank between the two numbers, and the widest texts the results
+// can show ("1.235E4" beside "100.00%") still end inside GroupBox3's
+// contents; one pixel more would not.
+inline constexpr int ResultGap = 3;
+
 class WindowOutputs final : public Outputs {
 public:
-    // Must be called before the first write.
-    void Bind(const OutputControls& controls) { controls_ = controls; }
+    // Must be called before the first write, with every label at its designed
+    // place. A label that already has an accessible name (the results) is
+    // spoken as that name followed by its text, and its changes are announced.
+    void Bind(const OutputControls& controls);
 
-    // Shows what lists and grids were given since the last Flush.
+    // Shows what lists and grids were given since the last Flush and
+    // announces the results whose text changed since then.
     void Flush();
 
     void SetLabel(LabelId label, std::string_view text) override;
@@ -56,10 +69,19 @@ private:
     // The text as a QString. A text asked for again soon after shares the
     // string made the first time (QString is implicitly shared).
     QString Text(std::string_view text);
-    // Every text of Label1..Label7 is set here.
-    static void ShowLabelText(QLabel* label, const QString& text);
+    // Every text of Label1..Label7 is set here; `index` counts from 0.
+    void ShowLabelText(std::size_t index, const QString& text);
+    void KeepResultsApart(std::size_t left, std::size_t right);
+    void Announce(std::size_t index);
 
     OutputControls controls_;
+
+    struct LabelState {
+        QPoint designedPlace{};
+        QString what{};       // empty: not announced
+        bool changed = false; // since the last Flush
+    };
+    std::array<LabelState, 7> labelStates_{};
 
     struct RecentText {
         std::string utf8;

@@ -6,9 +6,15 @@
 #include "ui/main_window.h"
 
 #include <QAccessible>
+#include <QtGui/private/qguiapplication_p.h>
 #include <QtTest>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace greedy;
 using namespace greedy::testing;
@@ -18,6 +24,21 @@ namespace {
 QAccessibleInterface* Accessible(QWidget& form, const QString& name)
 {
     return QAccessible::queryAccessibleInterface(Find<QWidget>(form, name));
+}
+
+// What assistive tools were told about the results, as "Label4=<name>".
+// Qt's update handler is a plain function, hence the one recorder.
+QStringList resultEvents;
+
+void RecordResultEvent(QAccessibleEvent* event)
+{
+    const QString name = event->object() != nullptr ? event->object()->objectName() : QString();
+    if (!QStringList{"Label4", "Label5", "Label6", "Label7"}.contains(name))
+        return;
+    QString said = QStringLiteral("event %1").arg(event->type());
+    if (event->type() == QAccessible::NameChanged)
+        said = event->accessibleInterface()->text(QAccessible::Name);
+    resultEvents << name + QLatin1Char('=') + said;
 }
 
 } // namespace
@@ -60,6 +81,10 @@ private slots:
         row("CellButton120", QAccessible::Button, "Feld 120, Höhe 25000");
         row("CellButton200", QAccessible::Button, "Feld 200, Höhe 31840");
         row("CellButton256", QAccessible::Button, "Feld 256, Höhe 2560");
+        row("Label4", QAccessible::StaticText, "Abstand zum Maximalwert: ?");
+        row("Label5", QAccessible::StaticText, "Abstand zum Maximalwert in Prozent: ?");
+        row("Label6", QAccessible::StaticText, "Durchschnittlicher Abstand zum Maximalwert: ?");
+        row("Label7", QAccessible::StaticText, "Durchschnittlicher Abstand in Prozent: ?");
     }
 
     void controls()
@@ -86,6 +111,46 @@ private slots:
         for (CellNo k = 1; k <= CellCount; ++k) {
             QCOMPARE(Accessible(form, QStringLiteral("CellButton%1").arg(k))->text(QAccessible::Name),
                      QStringLiteral("Feld %1, Höhe 500").arg(k));
+        }
+    }
+
+    // Each handler tells of every result it changed exactly once, with the
+    // text shown, and of no result it left as it was.
+    void resultChangesAnnounced()
+    {
+        TForm1& form = *form_;
+        const auto click = [&form](QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); };
+        const std::vector<std::pair<std::function<void()>, QStringList>> steps{
+            {[&] { click(Find<QPushButton>(form, "BitBtn3")); },
+             {"Label4=Abstand zum Maximalwert: 6840", "Label5=Abstand zum Maximalwert in Prozent: 78.52 %"}},
+            {[&] { click(CellButton(form, 104)); },
+             {"Label4=Abstand zum Maximalwert: 12537", "Label5=Abstand zum Maximalwert in Prozent: 60.63 %"}},
+            {[&] { click(Find<QPushButton>(form, "BitBtn2")); },
+             {"Label4=Abstand zum Maximalwert: ?", "Label5=Abstand zum Maximalwert in Prozent: ?",
+              "Label6=Durchschnittlicher Abstand zum Maximalwert: 1.254E4",
+              "Label7=Durchschnittlicher Abstand in Prozent: 60.63%"}},
+            // Label4 and Label5 are written "?" again: no news.
+            {[&] { click(Find<QPushButton>(form, "BitBtn2")); },
+             {"Label6=Durchschnittlicher Abstand zum Maximalwert: 6269",
+              "Label7=Durchschnittlicher Abstand in Prozent: 30.31%"}},
+        };
+
+        // Qt passes events on only while an assistive tool listens, which
+        // the platform tells it; here the test is that tool.
+        QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(platform != nullptr);
+        platform->setActive(true);
+        QAccessible::installUpdateHandler(RecordResultEvent);
+        const auto uninstall = qScopeGuard([platform] {
+            QAccessible::installUpdateHandler(nullptr);
+            platform->setActive(false);
+        });
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            resultEvents.clear();
+            steps[i].first();
+            resultEvents.sort();
+            QVERIFY2(resultEvents == steps[i].second,
+                     qPrintable(QStringLiteral("step %1: %2").arg(i).arg(resultEvents.join(" | "))));
         }
     }
 
