@@ -3,7 +3,10 @@
 #include "ui/window_style.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <stdexcept>
 #include <string>
@@ -13,6 +16,35 @@ namespace greedy::ui {
 namespace {
 
 const char* const CellTag = "tag";
+
+// A cell's button. Its panel is hidden while the button covers it, but the
+// button's rounded corners let a few pixels of the panel's raised frame show
+// through; the button draws that frame itself, as the panel would, so the
+// covered cell looks exactly as before at a fraction of the cost.
+class CoveringButton final : public QPushButton {
+public:
+    CoveringButton(QWidget* parent, const QFrame* panel) : QPushButton(parent), panel_(panel) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        {
+            QStyleOptionFrame frame;
+            frame.initFrom(panel_);
+            frame.rect = panel_->frameRect();
+            frame.frameShape = QFrame::Panel;
+            frame.lineWidth = panel_->lineWidth();
+            frame.midLineWidth = panel_->midLineWidth();
+            frame.state |= QStyle::State_Raised;
+            QPainter painter(this);
+            panel_->style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, panel_);
+        }
+        QPushButton::paintEvent(event);
+    }
+
+private:
+    const QFrame* panel_;
+};
 
 } // namespace
 
@@ -42,11 +74,14 @@ CellBoard::CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick)
         panel->setFont(panelFont);
         SetColour(panel, QPalette::WindowText, Red);
         panel->setProperty(CellTag, k);
+        // Its button covers it until a walk uncovers the cell; painting it
+        // under the button would only be painted over (SetButtonVisible).
+        panel->hide();
         panels_[Index(k)] = panel;
     }
 
     for (CellNo k = 1; k <= CellCount; ++k) {
-        auto* button = new QPushButton(groupBox);
+        auto* button = new CoveringButton(groupBox, panels_[Index(k)]);
         button->setObjectName(QStringLiteral("CellButton%1").arg(k));
         button->setGeometry(LeftOf(k), TopOf(k), CellSize, CellSize);
         button->setAutoDefault(true);
@@ -93,11 +128,22 @@ void CellBoard::SetButtonText(CellNo k, const QString& text)
     button->setAccessibleName(namePrefixes_[Index(k)] + text);
 }
 
+// The panel is shown exactly while its button is hidden: a covered panel
+// cannot be seen, and drawing it only for the button to draw over it made
+// every new terrain repaint the board twice.
 void CellBoard::SetButtonVisible(CellNo k, bool visible)
 {
     QPushButton* button = buttons_[Index(k)];
-    if (button->isHidden() == visible)
-        button->setVisible(visible);
+    if (button->isHidden() != visible)
+        return;
+    QLabel* panel = panels_[Index(k)];
+    if (visible) {
+        button->show();
+        panel->hide();
+    } else {
+        panel->show();
+        button->hide();
+    }
 }
 
 void CellBoard::SetButtonEnabled(CellNo k, bool enabled)

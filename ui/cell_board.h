@@ -2,7 +2,8 @@
 // The 16 x 16 board inside GroupBox1. Each cell is a panel showing its
 // height, a button of the same size on top of it (created after all panels,
 // so it covers its panel) and a small number label inside the panel. A walk
-// uncovers a cell by hiding its button.
+// uncovers a cell by hiding its button; a panel is hidden while its button
+// covers it.
 
 #include "logic/outputs.h"
 #include "logic/terrain.h"
