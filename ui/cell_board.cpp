@@ -8,8 +8,12 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace greedy::ui {
 
@@ -21,6 +25,12 @@ const char* const CellTag = "tag";
 // button's rounded corners let a few pixels of the panel's raised frame show
 // through; the button draws that frame itself, as the panel would, so the
 // covered cell looks exactly as before at a fraction of the cost.
+//
+// All panels share one frame. The style draws it once into a picture with a
+// clear inside; where the picture is made of opaque runs only, those are
+// kept as solid rectangles (filling them gives the same pixels as drawing
+// the frame, and is far cheaper than blending the picture), else the picture
+// is laid down as it is.
 class CoveringButton final : public QPushButton {
 public:
     CoveringButton(QWidget* parent, const QFrame* panel) : QPushButton(parent), panel_(panel) {}
@@ -29,20 +39,103 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         {
-            QStyleOptionFrame frame;
-            frame.initFrom(panel_);
-            frame.rect = panel_->frameRect();
-            frame.frameShape = QFrame::Panel;
-            frame.lineWidth = panel_->lineWidth();
-            frame.midLineWidth = panel_->midLineWidth();
-            frame.state |= QStyle::State_Raised;
+            const Frame& frame = PanelFrame();
             QPainter painter(this);
-            panel_->style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, panel_);
+            const QPoint origin = panel_->frameRect().topLeft();
+            if (frame.solid) {
+                for (const auto& [rect, colour] : frame.runs)
+                    painter.fillRect(rect.translated(origin), colour);
+            } else {
+                painter.drawPixmap(origin, frame.picture);
+            }
         }
         QPushButton::paintEvent(event);
     }
 
 private:
+    struct FrameKey {
+        QSize size;
+        qreal ratio = 0;
+        QStyle::State state;
+        std::array<QRgb, 6> colours{};
+        const QStyle* style = nullptr;
+        bool operator==(const FrameKey&) const = default;
+    };
+
+    struct Frame {
+        FrameKey key;
+        QPixmap picture;
+        bool solid = false;
+        std::vector<std::pair<QRect, QColor>> runs;
+    };
+
+    // Rows of opaque pixels of one colour, rows below each other merged.
+    static bool SolidRuns(const QImage& image, std::vector<std::pair<QRect, QColor>>& runs)
+    {
+        runs.clear();
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width();) {
+                const QRgb pixel = row[x];
+                if (qAlpha(pixel) == 0) {
+                    ++x;
+                    continue;
+                }
+                if (qAlpha(pixel) != 255)
+                    return false;
+                int end = x + 1;
+                while (end < image.width() && row[end] == pixel)
+                    ++end;
+                const QRect run(x, y, end - x, 1);
+                auto above = std::find_if(runs.begin(), runs.end(), [&](const auto& known) {
+                    return known.second.rgba() == pixel && known.first.left() == run.left()
+                        && known.first.right() == run.right() && known.first.bottom() == y - 1;
+                });
+                if (above != runs.end())
+                    above->first.setBottom(y);
+                else
+                    runs.emplace_back(run, QColor::fromRgba(pixel));
+                x = end;
+            }
+        }
+        return true;
+    }
+
+    const Frame& PanelFrame() const
+    {
+        QStyleOptionFrame option;
+        option.initFrom(panel_);
+        option.rect = QRect(QPoint(0, 0), panel_->frameRect().size());
+        option.frameShape = QFrame::Panel;
+        option.lineWidth = panel_->lineWidth();
+        option.midLineWidth = panel_->midLineWidth();
+        option.state |= QStyle::State_Raised;
+
+        const QPalette& colours = option.palette;
+        const FrameKey key{option.rect.size(),
+                           devicePixelRatio(),
+                           option.state,
+                           {colours.light().color().rgba(), colours.dark().color().rgba(),
+                            colours.mid().color().rgba(), colours.midlight().color().rgba(),
+                            colours.shadow().color().rgba(), colours.button().color().rgba()},
+                           panel_->style()};
+        static Frame frame;
+        if (key == frame.key && !frame.picture.isNull())
+            return frame;
+
+        QPixmap picture(option.rect.size() * key.ratio);
+        picture.setDevicePixelRatio(key.ratio);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        panel_->style()->drawControl(QStyle::CE_ShapedFrame, &option, &painter, panel_);
+        painter.end();
+        frame.key = key;
+        frame.picture = picture;
+        frame.solid = key.ratio == 1
+            && SolidRuns(picture.toImage().convertToFormat(QImage::Format_ARGB32), frame.runs);
+        return frame;
+    }
+
     const QFrame* panel_;
 };
 
