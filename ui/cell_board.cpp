@@ -152,7 +152,7 @@ int CellBoard::LeftOf(CellNo k) { return CellPitch * ColumnOf(k) - 35; }
 
 int CellBoard::TopOf(CellNo k) { return 20 + CellPitch * (RowOf(k) - 1); }
 
-CellBoard::CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick)
+CellBoard::CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick) : groupBox_(groupBox)
 {
     const QFont panelFont = PixelFont(QStringLiteral("Courier New"), 13, true);
     const QFont labelFont = PixelFont(QStringLiteral("Courier New"), 9, true);
@@ -217,6 +217,8 @@ void CellBoard::SetPanelColour(CellNo k, CellColour colour)
 void CellBoard::SetButtonText(CellNo k, const QString& text)
 {
     QPushButton* button = buttons_[Index(k)];
+    if (button->text() != text)
+        MarkBoardForRepaint();
     button->setText(text);
     button->setAccessibleName(namePrefixes_[Index(k)] + text);
 }
@@ -224,6 +226,20 @@ void CellBoard::SetButtonText(CellNo k, const QString& text)
 // The panel is shown exactly while its button is hidden: a covered panel
 // cannot be seen, and drawing it only for the button to draw over it made
 // every new terrain repaint the board twice.
+// A new terrain changes every button. Qt gathers the places to repaint and
+// to put on screen in regions; adding 256 separate cell rectangles to them
+// cost more than painting the cells. Marked whole first, the board is one
+// rectangle that every cell's lies inside, which Qt adds at no cost. Once per
+// handler: the mark is cleared after the handler has returned.
+void CellBoard::MarkBoardForRepaint()
+{
+    if (boardMarked_)
+        return;
+    boardMarked_ = true;
+    groupBox_->update();
+    QMetaObject::invokeMethod(groupBox_, [this] { boardMarked_ = false; }, Qt::QueuedConnection);
+}
+
 void CellBoard::SetButtonVisible(CellNo k, bool visible)
 {
     QPushButton* button = buttons_[Index(k)];

@@ -53,6 +53,10 @@ private:
     // Every cell number that comes in passes here: one outside 1..256
     // throws std::out_of_range, as for every output (see logic/outputs.h).
     static std::size_t Index(CellNo k);
+    void MarkBoardForRepaint();
+
+    QWidget* groupBox_;
+    bool boardMarked_ = false;
 
     std::array<QLabel*, CellCount> panels_{};
     std::array<QPushButton*, CellCount> buttons_{};
