@@ -2,6 +2,7 @@
 
 #include "ui/window_style.h"
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -156,6 +157,7 @@ CellBoard::CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick) : g
 {
     const QFont panelFont = PixelFont(QStringLiteral("Courier New"), 13, true);
     const QFont labelFont = PixelFont(QStringLiteral("Courier New"), 9, true);
+    labelFixedPitch_ = QFontInfo(labelFont).fixedPitch();
 
     for (CellNo k = 1; k <= CellCount; ++k) {
         auto* panel = new QLabel(groupBox);
@@ -270,13 +272,28 @@ void CellBoard::DisableAllButtons()
     }
 }
 
+// All number labels share one font and show 1 to 256. Measuring each text
+// lays it out anew (a sixth of the board's start-up); in a fixed-pitch font
+// texts of the same length have the same size, so each length is measured
+// once, by the first label that shows it.
 void CellBoard::SetNumberLabelText(CellNo k, const QString& text)
 {
     QLabel* label = numberLabels_[Index(k)];
     if (label->text() == text)
         return;
     label->setText(text);
-    label->adjustSize();
+    const auto length = static_cast<std::size_t>(text.size());
+    if (!labelFixedPitch_ || length >= labelSizes_.size()) {
+        label->adjustSize();
+        return;
+    }
+    QSize& size = labelSizes_[length];
+    if (size.isValid()) {
+        label->resize(size);
+    } else {
+        label->adjustSize();
+        size = label->size();
+    }
 }
 
 } // namespace greedy::ui

@@ -9,6 +9,7 @@
 #include "logic/terrain.h"
 #include "logic/types.h"
 
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -57,6 +58,10 @@ private:
 
     QWidget* groupBox_;
     bool boardMarked_ = false;
+    // Sizes of the number labels by text length, kept when their font has a
+    // fixed pitch (see SetNumberLabelText).
+    bool labelFixedPitch_ = false;
+    std::array<QSize, 5> labelSizes_{};
 
     std::array<QLabel*, CellCount> panels_{};
     std::array<QPushButton*, CellCount> buttons_{};
