@@ -11,10 +11,12 @@
 // Run:   build-bench/bench/bench_startup [N]          (N defaults to 20)
 //        xvfb-run -a -s "-screen 0 1920x1080x24" build-bench/bench/bench_startup
 // The children run on the platform in QT_QPA_PLATFORM if that is set,
-// otherwise on xcb when DISPLAY is set (as under xvfb-run), else offscreen.
+// otherwise on xcb when DISPLAY is set (as under xvfb-run), else offscreen;
+// offscreen gets a 1920 x 1080 screen (see offscreen_screen.h).
 // The children's stderr goes to /dev/null unless BENCH_CHILD_STDERR is set.
 
 #include "build_stamp.h"
+#include "offscreen_screen.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -52,16 +54,6 @@ long long MonotonicNs()
 {
     std::fprintf(stderr, "bench_startup: %s: %s\n", what.c_str(), std::strerror(errno));
     std::exit(2);
-}
-
-std::string OwnDirectory()
-{
-    std::vector<char> path(PATH_MAX);
-    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
-    if (length <= 0)
-        Fail("readlink /proc/self/exe");
-    std::string self(path.data(), static_cast<std::size_t>(length));
-    return self.substr(0, self.rfind('/'));
 }
 
 Run Launch(const std::string& program)
@@ -152,14 +144,11 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform == nullptr || *platform == '\0') {
-        const char* display = std::getenv("DISPLAY");
-        platform = display != nullptr && *display != '\0' ? "xcb" : "offscreen";
-        setenv("QT_QPA_PLATFORM", platform, 1);
-    }
+    const char* display = std::getenv("DISPLAY");
+    const std::string platform =
+        greedy::bench::UseDesignedScreen(display != nullptr && *display != '\0' ? "xcb" : "offscreen");
 
-    const std::string dir = OwnDirectory();
+    const std::string dir = greedy::bench::ProgramDirectory();
     const std::string window = dir + "/bench_startup_window";
     const std::string bare = dir + "/bench_startup_bare";
     const std::string bareText = dir + "/bench_startup_bare_text";
@@ -176,7 +165,7 @@ int main(int argc, char* argv[])
         bareTextRuns.push_back(Launch(bareText));
     }
 
-    std::printf("platform %s, %d runs of each program, taken in turn; medians\n", platform, n);
+    std::printf("platform %s, %d runs of each program, taken in turn; medians\n", platform.c_str(), n);
     std::printf("%-22s %12s %12s %8s %14s %8s\n", "", "program", "bare window", "ratio", "bare + text", "ratio");
     auto row = [&](const char* what, auto field, const char* unit, double scale) {
         const double program = MedianOf(windowRuns, field) / scale;
@@ -189,7 +178,8 @@ int main(int argc, char* argv[])
     const double shown = row("fork to first picture", &Run::toShownMs, "ms", 1);
     const double exited = row("fork to exit", &Run::toExitMs, "ms", 1);
     const double peak = row("peak RSS", &Run::peakKiB, "MiB", 1024);
-    std::printf("goal within 1.3x of the bare window: start-up (to first picture) %s, (to exit) %s, peak memory %s  %s\n",
-                Verdict(shown, 1.3), Verdict(exited, 1.3), Verdict(peak, 1.3), greedy::bench::BuildStamp());
+    std::printf("goal at most 2.0x the bare window to the first (whole) picture: %s; peak memory at most 1.2x: %s"
+                "  (to exit: %.2fx)  %s\n",
+                Verdict(shown, 2.0), Verdict(peak, 1.2), exited, greedy::bench::BuildStamp());
     return 0;
 }

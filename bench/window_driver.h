@@ -4,6 +4,7 @@
 // button's own press handling is part of what is measured.
 
 #include "build_stamp.h"
+#include "offscreen_screen.h"
 #include "logic/terrain.h"
 #include "support/window_controls.h"
 #include "ui/main_window.h"
@@ -31,12 +32,9 @@ inline double MsBetween(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-// The benchmarks measure the window without a display unless told otherwise.
-inline void DefaultToOffscreen()
-{
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-}
+// The benchmarks measure the window without a display, on a screen that
+// holds it at its designed size, unless told otherwise.
+inline void DefaultToOffscreen() { UseDesignedScreen(); }
 
 // Counts paint events, to make sure "processing the posted events" did draw.
 class PaintCounter final : public QObject {

@@ -14,6 +14,8 @@
 
 #include "window_driver.h"
 
+#include <QScreen>
+
 #include <charconv>
 #include <cstring>
 #include <functional>
@@ -37,7 +39,9 @@ double Percentile(std::vector<double> values, double p)
     return values[index];
 }
 
-void Report(const char* what, const Samples& samples, double goalMs)
+// Goals: the handler's median (handlerGoalMs) and the median from the click
+// until the window is painted again (paintedGoalMs); 0 for none.
+void Report(const char* what, const Samples& samples, double handlerGoalMs, double paintedGoalMs)
 {
     std::printf("%s, %zu presses\n", what, samples.handler.size());
     auto line = [](const char* part, const std::vector<double>& values) {
@@ -47,11 +51,15 @@ void Report(const char* what, const Samples& samples, double goalMs)
     line("handler", samples.handler);
     line("press (click, handler)", samples.press);
     line("press + posted events", samples.withEvents);
-    if (goalMs > 0) {
-        const double median = Percentile(samples.handler, 0.5);
-        std::printf("  goal: handler median under %.1f ms: %s  %s\n", goalMs, median < goalMs ? "met" : "MISSED",
+    auto goal = [](const char* part, const std::vector<double>& values, double goalMs) {
+        if (goalMs <= 0)
+            return;
+        const double median = Percentile(values, 0.5);
+        std::printf("  goal: %s median at most %.1f ms: %s  %s\n", part, goalMs, median <= goalMs ? "met" : "MISSED",
                     BuildStamp());
-    }
+    };
+    goal("handler", samples.handler, handlerGoalMs);
+    goal("click to painted (press + posted events)", samples.withEvents, paintedGoalMs);
 }
 
 // Kept out of line so that a profiler can be told to look at the presses
@@ -128,10 +136,12 @@ int main(int argc, char* argv[])
             Time(step, window, [&] { window.PressCell(k); });
     }
 
-    std::printf("platform %s, window shown\n", qPrintable(QGuiApplication::platformName()));
-    Report("CloseProfile (BitBtn2)", closeProfile, 2.0);
-    Report("StepTo (cell button)", step, 0.3);
-    Report("StartWalk (BitBtn3)", startWalk, 0);
+    std::printf("platform %s, screen %dx%d, window %dx%d shown\n", qPrintable(QGuiApplication::platformName()),
+                QGuiApplication::primaryScreen()->size().width(), QGuiApplication::primaryScreen()->size().height(),
+                window.Form().width(), window.Form().height());
+    Report("CloseProfile (BitBtn2)", closeProfile, 2.0, 5.0);
+    Report("StepTo (cell button)", step, 0.3, 0.3);
+    Report("StartWalk (BitBtn3)", startWalk, 0, 0);
     std::printf("paint events during the %d new-profile presses and their walks: %ld\n", presses, closePaints);
     return 0;
 }

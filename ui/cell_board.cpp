@@ -2,17 +2,143 @@
 
 #include "ui/window_style.h"
 
+#include <QFontInfo>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace greedy::ui {
 
 namespace {
 
 const char* const CellTag = "tag";
+
+// A cell's button. Its panel is hidden while the button covers it, but the
+// button's rounded corners let a few pixels of the panel's raised frame show
+// through; the button draws that frame itself, as the panel would, so the
+// covered cell looks exactly as before at a fraction of the cost.
+//
+// All panels share one frame. The style draws it once into a picture with a
+// clear inside; where the picture is made of opaque runs only, those are
+// kept as solid rectangles (filling them gives the same pixels as drawing
+// the frame, and is far cheaper than blending the picture), else the picture
+// is laid down as it is.
+class CoveringButton final : public QPushButton {
+public:
+    CoveringButton(QWidget* parent, const QFrame* panel) : QPushButton(parent), panel_(panel) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        {
+            const Frame& frame = PanelFrame();
+            QPainter painter(this);
+            const QPoint origin = panel_->frameRect().topLeft();
+            if (frame.solid) {
+                for (const auto& [rect, colour] : frame.runs)
+                    painter.fillRect(rect.translated(origin), colour);
+            } else {
+                painter.drawPixmap(origin, frame.picture);
+            }
+        }
+        QPushButton::paintEvent(event);
+    }
+
+private:
+    struct FrameKey {
+        QSize size;
+        qreal ratio = 0;
+        QStyle::State state;
+        std::array<QRgb, 6> colours{};
+        const QStyle* style = nullptr;
+        bool operator==(const FrameKey&) const = default;
+    };
+
+    struct Frame {
+        FrameKey key;
+        QPixmap picture;
+        bool solid = false;
+        std::vector<std::pair<QRect, QColor>> runs;
+    };
+
+    // Rows of opaque pixels of one colour, rows below each other merged.
+    static bool SolidRuns(const QImage& image, std::vector<std::pair<QRect, QColor>>& runs)
+    {
+        runs.clear();
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width();) {
+                const QRgb pixel = row[x];
+                if (qAlpha(pixel) == 0) {
+                    ++x;
+                    continue;
+                }
+                if (qAlpha(pixel) != 255)
+                    return false;
+                int end = x + 1;
+                while (end < image.width() && row[end] == pixel)
+                    ++end;
+                const QRect run(x, y, end - x, 1);
+                auto above = std::find_if(runs.begin(), runs.end(), [&](const auto& known) {
+                    return known.second.rgba() == pixel && known.first.left() == run.left()
+                        && known.first.right() == run.right() && known.first.bottom() == y - 1;
+                });
+                if (above != runs.end())
+                    above->first.setBottom(y);
+                else
+                    runs.emplace_back(run, QColor::fromRgba(pixel));
+                x = end;
+            }
+        }
+        return true;
+    }
+
+    const Frame& PanelFrame() const
+    {
+        QStyleOptionFrame option;
+        option.initFrom(panel_);
+        option.rect = QRect(QPoint(0, 0), panel_->frameRect().size());
+        option.frameShape = QFrame::Panel;
+        option.lineWidth = panel_->lineWidth();
+        option.midLineWidth = panel_->midLineWidth();
+        option.state |= QStyle::State_Raised;
+
+        const QPalette& colours = option.palette;
+        const FrameKey key{option.rect.size(),
+                           devicePixelRatio(),
+                           option.state,
+                           {colours.light().color().rgba(), colours.dark().color().rgba(),
+                            colours.mid().color().rgba(), colours.midlight().color().rgba(),
+                            colours.shadow().color().rgba(), colours.button().color().rgba()},
+                           panel_->style()};
+        static Frame frame;
+        if (key == frame.key && !frame.picture.isNull())
+            return frame;
+
+        QPixmap picture(option.rect.size() * key.ratio);
+        picture.setDevicePixelRatio(key.ratio);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        panel_->style()->drawControl(QStyle::CE_ShapedFrame, &option, &painter, panel_);
+        painter.end();
+        frame.key = key;
+        frame.picture = picture;
+        frame.solid = key.ratio == 1
+            && SolidRuns(picture.toImage().convertToFormat(QImage::Format_ARGB32), frame.runs);
+        return frame;
+    }
+
+    const QFrame* panel_;
+};
 
 } // namespace
 
@@ -27,10 +153,11 @@ int CellBoard::LeftOf(CellNo k) { return CellPitch * ColumnOf(k) - 35; }
 
 int CellBoard::TopOf(CellNo k) { return 20 + CellPitch * (RowOf(k) - 1); }
 
-CellBoard::CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick)
+CellBoard::CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick) : groupBox_(groupBox)
 {
     const QFont panelFont = PixelFont(QStringLiteral("Courier New"), 13, true);
     const QFont labelFont = PixelFont(QStringLiteral("Courier New"), 9, true);
+    labelFixedPitch_ = QFontInfo(labelFont).fixedPitch();
 
     for (CellNo k = 1; k <= CellCount; ++k) {
         auto* panel = new QLabel(groupBox);
@@ -42,11 +169,14 @@ CellBoard::CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick)
         panel->setFont(panelFont);
         SetColour(panel, QPalette::WindowText, Red);
         panel->setProperty(CellTag, k);
+        // Its button covers it until a walk uncovers the cell; painting it
+        // under the button would only be painted over (SetButtonVisible).
+        panel->hide();
         panels_[Index(k)] = panel;
     }
 
     for (CellNo k = 1; k <= CellCount; ++k) {
-        auto* button = new QPushButton(groupBox);
+        auto* button = new CoveringButton(groupBox, panels_[Index(k)]);
         button->setObjectName(QStringLiteral("CellButton%1").arg(k));
         button->setGeometry(LeftOf(k), TopOf(k), CellSize, CellSize);
         button->setAutoDefault(true);
@@ -89,15 +219,42 @@ void CellBoard::SetPanelColour(CellNo k, CellColour colour)
 void CellBoard::SetButtonText(CellNo k, const QString& text)
 {
     QPushButton* button = buttons_[Index(k)];
+    if (button->text() != text)
+        MarkBoardForRepaint();
     button->setText(text);
     button->setAccessibleName(namePrefixes_[Index(k)] + text);
+}
+
+// The panel is shown exactly while its button is hidden: a covered panel
+// cannot be seen, and drawing it only for the button to draw over it made
+// every new terrain repaint the board twice.
+// A new terrain changes every button. Qt gathers the places to repaint and
+// to put on screen in regions; adding 256 separate cell rectangles to them
+// cost more than painting the cells. Marked whole first, the board is one
+// rectangle that every cell's lies inside, which Qt adds at no cost. Once per
+// handler: the mark is cleared after the handler has returned.
+void CellBoard::MarkBoardForRepaint()
+{
+    if (boardMarked_)
+        return;
+    boardMarked_ = true;
+    groupBox_->update();
+    QMetaObject::invokeMethod(groupBox_, [this] { boardMarked_ = false; }, Qt::QueuedConnection);
 }
 
 void CellBoard::SetButtonVisible(CellNo k, bool visible)
 {
     QPushButton* button = buttons_[Index(k)];
-    if (button->isHidden() == visible)
-        button->setVisible(visible);
+    if (button->isHidden() != visible)
+        return;
+    QLabel* panel = panels_[Index(k)];
+    if (visible) {
+        button->show();
+        panel->hide();
+    } else {
+        panel->show();
+        button->hide();
+    }
 }
 
 void CellBoard::SetButtonEnabled(CellNo k, bool enabled)
@@ -115,13 +272,28 @@ void CellBoard::DisableAllButtons()
     }
 }
 
+// All number labels share one font and show 1 to 256. Measuring each text
+// lays it out anew (a sixth of the board's start-up); in a fixed-pitch font
+// texts of the same length have the same size, so each length is measured
+// once, by the first label that shows it.
 void CellBoard::SetNumberLabelText(CellNo k, const QString& text)
 {
     QLabel* label = numberLabels_[Index(k)];
     if (label->text() == text)
         return;
     label->setText(text);
-    label->adjustSize();
+    const auto length = static_cast<std::size_t>(text.size());
+    if (!labelFixedPitch_ || length >= labelSizes_.size()) {
+        label->adjustSize();
+        return;
+    }
+    QSize& size = labelSizes_[length];
+    if (size.isValid()) {
+        label->resize(size);
+    } else {
+        label->adjustSize();
+        size = label->size();
+    }
 }
 
 } // namespace greedy::ui

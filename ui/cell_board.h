@@ -2,12 +2,14 @@
 // The 16 x 16 board inside GroupBox1. Each cell is a panel showing its
 // height, a button of the same size on top of it (created after all panels,
 // so it covers its panel) and a small number label inside the panel. A walk
-// uncovers a cell by hiding its button.
+// uncovers a cell by hiding its button; a panel is hidden while its button
+// covers it.
 
 #include "logic/outputs.h"
 #include "logic/terrain.h"
 #include "logic/types.h"
 
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -52,6 +54,14 @@ private:
     // Every cell number that comes in passes here: one outside 1..256
     // throws std::out_of_range, as for every output (see logic/outputs.h).
     static std::size_t Index(CellNo k);
+    void MarkBoardForRepaint();
+
+    QWidget* groupBox_;
+    bool boardMarked_ = false;
+    // Sizes of the number labels by text length, kept when their font has a
+    // fixed pitch (see SetNumberLabelText).
+    bool labelFixedPitch_ = false;
+    std::array<QSize, 5> labelSizes_{};
 
     std::array<QLabel*, CellCount> panels_{};
     std::array<QPushButton*, CellCount> buttons_{};

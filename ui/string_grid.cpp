@@ -13,7 +13,6 @@ StringGrid::StringGrid(const QString& name, int columns, int rows, GridModel::Gr
 {
     setObjectName(name);
     model_.SetFixedLook(look.fixed, look.font, look.text);
-    setModel(&model_);
 
     setFont(look.font);
     SetColour(this, QPalette::Text, look.text);
@@ -46,6 +45,10 @@ StringGrid::StringGrid(const QString& name, int columns, int rows, GridModel::Gr
     rowsHeader->setSectionResizeMode(QHeaderView::Fixed);
     rowsHeader->hide();
 
+    // The model comes last: with the row header already hidden and the
+    // sections fixed, the view never measures the rows' header texts (it
+    // would measure up to 200 of them at each layout).
+    setModel(&model_);
     setCurrentIndex(model_.index(0, 1));
 }
 
