@@ -4,7 +4,7 @@
 // ties to even, and the result rounded to a double. Done in software, so
 // every platform shows the same numbers whatever its long double is.
 
-#include "logic/outputs.h"
+#include "logic/types.h"
 
 namespace greedy {
 

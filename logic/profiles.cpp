@@ -13,30 +13,40 @@ double PercentOf(Height reached, Height max)
     return ExtendedPercent(reached, max);
 }
 
+namespace {
+
+struct Sums {
+    double distance = 0.0;
+    double percent = 0.0;
+};
+
+// Profiles 1..ProfileNo added up in order, each addition in extended
+// precision rounded to a double. Starts from the kept sums unless they claim
+// more profiles than there are (a Profiles filled in by hand).
+Sums SumsThroughCurrent(const Profiles& profiles)
+{
+    const bool kept = profiles.SummedNo <= profiles.ProfileNo;
+    Sums sums = kept ? Sums{profiles.DistanceSum, profiles.PercentSum} : Sums{};
+    for (int r = kept ? profiles.SummedNo + 1 : 1; r <= profiles.ProfileNo; ++r) {
+        sums.distance = ExtendedAdd(sums.distance, profiles.Distance(r));
+        sums.percent = ExtendedAdd(sums.percent, profiles.Percent(r));
+    }
+    return sums;
+}
+
+} // namespace
+
 Averages AveragesOf(const Profiles& profiles)
 {
-    // Sums that claim more profiles than there are belong to other entries.
-    const bool summed = profiles.SummedNo <= profiles.ProfileNo;
-    double distanceSum = summed ? profiles.DistanceSum : 0.0;
-    double percentSum = summed ? profiles.PercentSum : 0.0;
-    for (int r = summed ? profiles.SummedNo + 1 : 1; r <= profiles.ProfileNo; ++r) {
-        distanceSum = ExtendedAdd(distanceSum, profiles.Distance(r));
-        percentSum = ExtendedAdd(percentSum, profiles.Percent(r));
-    }
-    return {ExtendedMean(distanceSum, profiles.ProfileNo), ExtendedMean(percentSum, profiles.ProfileNo)};
+    const Sums sums = SumsThroughCurrent(profiles);
+    return {ExtendedMean(sums.distance, profiles.ProfileNo), ExtendedMean(sums.percent, profiles.ProfileNo)};
 }
 
 void NextProfile(Profiles& profiles)
 {
-    if (profiles.SummedNo > profiles.ProfileNo) {
-        profiles.SummedNo = 0;
-        profiles.DistanceSum = 0.0;
-        profiles.PercentSum = 0.0;
-    }
-    for (int r = profiles.SummedNo + 1; r <= profiles.ProfileNo; ++r) {
-        profiles.DistanceSum = ExtendedAdd(profiles.DistanceSum, profiles.Distance(r));
-        profiles.PercentSum = ExtendedAdd(profiles.PercentSum, profiles.Percent(r));
-    }
+    const Sums sums = SumsThroughCurrent(profiles);
+    profiles.DistanceSum = sums.distance;
+    profiles.PercentSum = sums.percent;
     profiles.SummedNo = profiles.ProfileNo;
     ++profiles.ProfileNo;
     profiles.ProfileDistance.push_back(0);
