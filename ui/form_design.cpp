@@ -1,5 +1,6 @@
 #include "ui/form_design.h"
 
+#include "ui/group_box.h"
 #include "ui/list_box.h"
 #include "ui/window_style.h"
 
@@ -136,7 +137,7 @@ QWidget* Make(const ControlDesign& row, QWidget* parent)
         return frame;
     }
     case ControlKind::GroupBox: {
-        auto* box = new QGroupBox(row.caption, parent);
+        auto* box = new GroupBox(row.caption, parent);
         box->setGeometry(row.rect);
         return box;
     }

@@ -1,0 +1,168 @@
+// The group box that fills its plain inside: whatever part of it is
+// repainted, and whatever changed since, the pixels are those of a plain
+// QGroupBox in the same place.
+
+#include "ui/group_box.h"
+
+#include <QLinearGradient>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using greedy::ui::GroupBox;
+
+namespace {
+
+// Two windows alike, one holding a plain QGroupBox, the other ours.
+struct Pair {
+    Pair(const QString& styleName, const QString& title, const QBrush& background)
+        : style(QStyleFactory::create(styleName))
+    {
+        QVERIFY2(style != nullptr, qPrintable(styleName));
+        plain = new QGroupBox(title, &plainWindow);
+        own = new GroupBox(title, &ownWindow);
+        for (QWidget* window : {&plainWindow, &ownWindow}) {
+            QPalette palette = window->palette();
+            palette.setBrush(QPalette::Window, background);
+            window->setPalette(palette);
+            window->resize(320, 280);
+        }
+        for (QWidget* widget : {static_cast<QWidget*>(&plainWindow), static_cast<QWidget*>(&ownWindow),
+                                static_cast<QWidget*>(plain), static_cast<QWidget*>(own)})
+            widget->setStyle(style.get());
+        plain->setGeometry(20, 10, 260, 240);
+        own->setGeometry(20, 10, 260, 240);
+    }
+
+    void Apply(const std::function<void(QWidget* window, QGroupBox* box)>& change)
+    {
+        change(&plainWindow, plain);
+        change(&ownWindow, own);
+    }
+
+    // A repaint of `part` (box coordinates), as Qt would do it: the window's
+    // background, then the box, then its children.
+    static QImage Painted(QWidget& window, QGroupBox* box, const QRect& part)
+    {
+        QImage picture(window.size(), QImage::Format_RGB32);
+        picture.fill(Qt::magenta);
+        window.render(&picture, QPoint(), QRegion(part.translated(box->pos())));
+        return picture;
+    }
+
+    std::unique_ptr<QStyle> style;
+    QWidget plainWindow;
+    QWidget ownWindow;
+    QGroupBox* plain = nullptr;
+    GroupBox* own = nullptr;
+};
+
+// Squares well inside, squares at the inner edges and corners of the frame,
+// and parts over the frame and the title.
+const QList<QRect>& Parts()
+{
+    static const QList<QRect> parts = {
+        {110, 100, 40, 40}, {8, 30, 40, 40},   {212, 30, 40, 40},  {8, 192, 40, 40}, {212, 192, 40, 40},
+        {0, 0, 260, 40},    {0, 100, 12, 40},  {250, 100, 10, 40}, {100, 230, 60, 10}, {0, 0, 260, 240},
+        {3, 20, 5, 5},      {120, 236, 4, 4},  {10, 10, 40, 40},  {150, 140, 40, 40},
+    };
+    return parts;
+}
+
+void CompareEveryPart(Pair& pair, const char* what)
+{
+    for (const QRect& part : Parts()) {
+        const QImage plain = Pair::Painted(pair.plainWindow, pair.plain, part);
+        const QImage own = Pair::Painted(pair.ownWindow, pair.own, part);
+        QVERIFY2(plain == own, qPrintable(QStringLiteral("%1: repaint of %2,%3 %4x%5 differs")
+                                              .arg(what)
+                                              .arg(part.x())
+                                              .arg(part.y())
+                                              .arg(part.width())
+                                              .arg(part.height())));
+    }
+}
+
+} // namespace
+
+class GroupBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void repaintsLikeAPlainGroupBox_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QBrush>("background");
+        QTest::addColumn<bool>("fills");
+
+        QLinearGradient gradient(0, 0, 0, 280);
+        gradient.setColorAt(0, Qt::white);
+        gradient.setColorAt(1, Qt::darkGray);
+
+        QTest::newRow("fusion") << "Fusion" << "Kartenansicht" << QBrush(QColor(240, 240, 240)) << true;
+        QTest::newRow("fusion, no title") << "Fusion" << QString() << QBrush(QColor(240, 240, 240)) << true;
+        QTest::newRow("fusion, dark") << "Fusion" << "Kartenansicht" << QBrush(QColor(40, 40, 48)) << true;
+        QTest::newRow("windows") << "Windows" << "Kartenansicht" << QBrush(QColor(212, 208, 200)) << true;
+        QTest::newRow("gradient behind") << "Fusion" << "Kartenansicht" << QBrush(gradient) << false;
+        QTest::newRow("translucent behind") << "Fusion" << "Kartenansicht" << QBrush(QColor(0, 0, 0, 128))
+                                            << false;
+    }
+
+    void repaintsLikeAPlainGroupBox()
+    {
+        QFETCH(QString, style);
+        QFETCH(QString, title);
+        QFETCH(QBrush, background);
+        QFETCH(bool, fills);
+
+        Pair pair(style, title, background);
+        CompareEveryPart(pair, "as made");
+        QCOMPARE(!pair.own->PlainInside().isEmpty(), fills);
+        if (fills)
+            QVERIFY(pair.own->PlainInside().contains(QRect(110, 100, 40, 40)));
+    }
+
+    // What the box looks like is measured again when something that shapes
+    // it changes after it was first painted.
+    void followsChanges_data()
+    {
+        using Change = std::function<void(QWidget*, QGroupBox*)>;
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<Change>("change");
+
+        const QString title = QStringLiteral("Kartenansicht");
+        QTest::newRow("title added") << QString()
+                                     << Change([](QWidget*, QGroupBox* box) { box->setTitle(QStringLiteral("Steuerung")); });
+        QTest::newRow("background") << title << Change([](QWidget* window, QGroupBox*) {
+            QPalette palette = window->palette();
+            palette.setColor(QPalette::Window, QColor(30, 60, 90));
+            window->setPalette(palette);
+        });
+        QTest::newRow("disabled") << title << Change([](QWidget*, QGroupBox* box) { box->setEnabled(false); });
+        QTest::newRow("size") << title << Change([](QWidget*, QGroupBox* box) { box->resize(200, 180); });
+        QTest::newRow("font") << title << Change([](QWidget*, QGroupBox* box) {
+            QFont font = box->font();
+            font.setPixelSize(24);
+            box->setFont(font);
+        });
+    }
+
+    void followsChanges()
+    {
+        using Change = std::function<void(QWidget*, QGroupBox*)>;
+        QFETCH(QString, title);
+        QFETCH(Change, change);
+
+        Pair pair(QStringLiteral("Fusion"), title, QBrush(QColor(240, 240, 240)));
+        CompareEveryPart(pair, "before");
+        pair.Apply(change);
+        CompareEveryPart(pair, "after");
+    }
+};
+
+QTEST_MAIN(GroupBoxTest)
+#include "group_box_test.moc"

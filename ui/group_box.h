@@ -1,0 +1,64 @@
+#pragma once
+// A group box that fills its plain inside instead of drawing its frame.
+//
+// Every press of a cell button and every cell a step changes repaints the
+// part of GroupBox1 behind it, because the buttons and panels have rounded
+// or open corners. The style draws a group box as a whole: it measures the
+// title and stretches the frame picture over the full box each time, even
+// when only a 40 x 40 square of the inside is to be repainted, and that cost
+// as much as the rest of a step together. Inside its frame a box is one
+// colour, so a repaint that lies wholly there is that colour.
+//
+// The colour is not assumed: the box is drawn once (over the colour behind
+// it, in strips, to keep memory flat) and the largest rectangle of one
+// colour round its centre is read back. That is done again whenever
+// anything that shapes the picture changes. Where the background behind the
+// box is not one opaque colour, or the screen is scaled, the box paints as
+// any group box does.
+
+#include <QColor>
+#include <QGroupBox>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QStyle;
+
+namespace greedy::ui {
+
+class GroupBox final : public QGroupBox {
+public:
+    GroupBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
+
+    // The rectangle filled with one colour in place of drawing, empty while
+    // the box paints as a plain group box. Measured on the next paint.
+    QRect PlainInside() const { return inside_.rect; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Inside {
+        // What the picture depends on.
+        QSize size;
+        QRgb behind = 0;
+        qint64 palette = 0;
+        QString font;
+        QString title;
+        int state = 0;
+        const QStyle* style = nullptr;
+        // What was read back from it.
+        QRect rect;
+        QColor colour;
+        bool measured = false;
+    };
+
+    // The colour Qt fills behind this box: that of the nearest ancestor that
+    // fills its background. Transparent where that is not one opaque colour.
+    QColor Behind() const;
+    Inside Measure(const Inside& key) const;
+
+    Inside inside_;
+};
+
+} // namespace greedy::ui
