@@ -231,14 +231,15 @@ void CellBoard::SetButtonText(CellNo k, const QString& text)
 // A new terrain changes every button. Qt gathers the places to repaint and
 // to put on screen in regions; adding 256 separate cell rectangles to them
 // cost more than painting the cells. Marked whole first, the board is one
-// rectangle that every cell's lies inside, which Qt adds at no cost. Once per
-// handler: the mark is cleared after the handler has returned.
+// rectangle that every cell's lies inside, which Qt adds at no cost. Only the
+// board is marked: the group box's frame and title around it stay as they
+// are. Once per handler: the mark is cleared after the handler has returned.
 void CellBoard::MarkBoardForRepaint()
 {
     if (boardMarked_)
         return;
     boardMarked_ = true;
-    groupBox_->update();
+    groupBox_->update(QRect(QPoint(LeftOf(1), TopOf(1)), QPoint(LeftOf(CellCount), TopOf(CellCount)) + QPoint(CellSize - 1, CellSize - 1)));
     QMetaObject::invokeMethod(groupBox_, [this] { boardMarked_ = false; }, Qt::QueuedConnection);
 }
 

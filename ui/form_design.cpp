@@ -1,5 +1,6 @@
 #include "ui/form_design.h"
 
+#include "ui/frame.h"
 #include "ui/group_box.h"
 #include "ui/list_box.h"
 #include "ui/window_style.h"
@@ -130,7 +131,7 @@ QWidget* Make(const ControlDesign& row, QWidget* parent)
 {
     switch (row.kind) {
     case ControlKind::Frame: {
-        auto* frame = new QFrame(parent);
+        auto* frame = new Frame(parent);
         frame->setGeometry(row.rect);
         frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
         frame->setLineWidth(1);
