@@ -1,5 +1,7 @@
 #include "ui/group_box.h"
 
+#include "ui/frame.h"
+
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
@@ -41,15 +43,49 @@ Run RunAround(const QRgb* row, int width, int centre, QRgb colour)
 
 QColor GroupBox::Behind() const
 {
+    QRect area = geometry();
     for (const QWidget* widget = parentWidget(); widget != nullptr; widget = widget->parentWidget()) {
-        if (!widget->isWindow() && !widget->autoFillBackground())
-            continue;
-        const QBrush& brush = widget->palette().brush(widget->backgroundRole());
-        if (brush.style() == Qt::SolidPattern && brush.color().alpha() == 255)
-            return brush.color();
-        break;
+        if (widget->isWindow() || widget->autoFillBackground()) {
+            const QBrush& brush = widget->palette().brush(widget->backgroundRole());
+            if (brush.style() == Qt::SolidPattern && brush.color().alpha() == 255)
+                return brush.color();
+            break;
+        }
+        // Between the box and the filled background only controls that draw
+        // nothing there: plain containers, and panels whose frame lies
+        // outside the box.
+        const auto* frame = dynamic_cast<const Frame*>(widget);
+        const bool drawsNothingHere = widget->metaObject() == &QWidget::staticMetaObject
+            || (frame != nullptr && frame->contentsRect().contains(area));
+        if (!drawsNothingHere)
+            break;
+        area.translate(widget->pos());
     }
     return Qt::transparent;
+}
+
+void GroupBox::SetOpaque(bool opaque)
+{
+    if (testAttribute(Qt::WA_OpaquePaintEvent) != opaque)
+        setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
+
+// What lies behind the box may have changed: until it is measured again the
+// window paints it, as for any group box.
+bool GroupBox::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::ParentChange:
+    case QEvent::Move:
+        inside_.measured = false;
+        SetOpaque(false);
+        break;
+    default:
+        break;
+    }
+    return QGroupBox::event(event);
 }
 
 void GroupBox::paintEvent(QPaintEvent* event)
@@ -61,22 +97,36 @@ void GroupBox::paintEvent(QPaintEvent* event)
     key.size = size();
     key.behind = behind.rgba();
     key.palette = option.palette.cacheKey();
-    key.font = font().key();
+    key.font = font();
     key.title = option.text;
     key.state = static_cast<int>(option.state);
     key.style = style();
     const bool sameKey = inside_.measured && key.size == inside_.size && key.behind == inside_.behind
         && key.palette == inside_.palette && key.font == inside_.font && key.title == inside_.title
         && key.state == inside_.state && key.style == inside_.style;
-    if (!sameKey)
+    const bool paintsBehind = testAttribute(Qt::WA_OpaquePaintEvent);
+    if (!sameKey) {
         inside_ = behind.alpha() == 255 && devicePixelRatio() == 1 ? Measure(key) : key;
+        SetOpaque(!inside_.rect.isEmpty());
+    }
 
+    QPainter painter(this);
     if (!inside_.rect.isEmpty() && inside_.rect.contains(event->region().boundingRect())) {
-        QPainter painter(this);
         for (const QRect& part : event->region())
             painter.fillRect(part, inside_.colour);
         return;
     }
+    if (paintsBehind) {
+        if (inside_.rect.isEmpty()) {
+            // The background stopped being one colour since the last paint,
+            // and the window did not paint it this time: it will next time.
+            parentWidget()->update(geometry());
+        } else {
+            for (const QRect& part : event->region())
+                painter.fillRect(part, behind);
+        }
+    }
+    painter.end();
     QGroupBox::paintEvent(event);
 }
 

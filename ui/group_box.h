@@ -12,11 +12,14 @@
 // The colour is not assumed: the box is drawn once (over the colour behind
 // it, in strips, to keep memory flat) and the largest rectangle of one
 // colour round its centre is read back. That is done again whenever
-// anything that shapes the picture changes. Where the background behind the
-// box is not one opaque colour, or the screen is scaled, the box paints as
-// any group box does.
+// anything that shapes the picture changes. Measured, the box also paints
+// the plain background behind itself, so that Qt need not paint the window
+// under it first. Where the background behind the box is not one opaque
+// colour, where a control between the box and the window draws under it, or
+// where the screen is scaled, the box paints as any group box does.
 
 #include <QColor>
+#include <QFont>
 #include <QGroupBox>
 #include <QRect>
 #include <QSize>
@@ -35,6 +38,7 @@ public:
     QRect PlainInside() const { return inside_.rect; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -43,7 +47,7 @@ private:
         QSize size;
         QRgb behind = 0;
         qint64 palette = 0;
-        QString font;
+        QFont font;
         QString title;
         int state = 0;
         const QStyle* style = nullptr;
@@ -54,9 +58,12 @@ private:
     };
 
     // The colour Qt fills behind this box: that of the nearest ancestor that
-    // fills its background. Transparent where that is not one opaque colour.
+    // fills its background. Transparent where that is not one opaque colour,
+    // or where a control between draws under the box.
     QColor Behind() const;
     Inside Measure(const Inside& key) const;
+    // Paints its own background exactly while it has measured its inside.
+    void SetOpaque(bool opaque);
 
     Inside inside_;
 };

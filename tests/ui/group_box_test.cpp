@@ -4,6 +4,9 @@
 
 #include "ui/group_box.h"
 
+#include "ui/frame.h"
+
+#include <QLabel>
 #include <QLinearGradient>
 #include <QStyle>
 #include <QStyleFactory>
@@ -16,23 +19,29 @@ using greedy::ui::GroupBox;
 
 namespace {
 
-// Two windows alike, one holding a plain QGroupBox, the other ours.
+// Makes a control between the window and the box, and returns it.
+using Between = std::function<QWidget*(QWidget* window)>;
+
+// Two windows alike, one holding a plain QGroupBox, the other ours, either
+// right in the window or in a control `between`.
 struct Pair {
-    Pair(const QString& styleName, const QString& title, const QBrush& background)
+    Pair(const QString& styleName, const QString& title, const QBrush& background, const Between& between = {})
         : style(QStyleFactory::create(styleName))
     {
         QVERIFY2(style != nullptr, qPrintable(styleName));
-        plain = new QGroupBox(title, &plainWindow);
-        own = new GroupBox(title, &ownWindow);
+        plain = new QGroupBox(title, between ? between(&plainWindow) : &plainWindow);
+        own = new GroupBox(title, between ? between(&ownWindow) : &ownWindow);
         for (QWidget* window : {&plainWindow, &ownWindow}) {
             QPalette palette = window->palette();
             palette.setBrush(QPalette::Window, background);
             window->setPalette(palette);
             window->resize(320, 280);
         }
-        for (QWidget* widget : {static_cast<QWidget*>(&plainWindow), static_cast<QWidget*>(&ownWindow),
-                                static_cast<QWidget*>(plain), static_cast<QWidget*>(own)})
-            widget->setStyle(style.get());
+        for (QWidget* window : {&plainWindow, &ownWindow}) {
+            window->setStyle(style.get());
+            for (QWidget* widget : window->findChildren<QWidget*>())
+                widget->setStyle(style.get());
+        }
         plain->setGeometry(20, 10, 260, 240);
         own->setGeometry(20, 10, 260, 240);
     }
@@ -44,12 +53,18 @@ struct Pair {
     }
 
     // A repaint of `part` (box coordinates), as Qt would do it: the window's
-    // background, then the box, then its children.
+    // background, then the box, then its children. A box that paints its own
+    // background is drawn alone, over a colour no window has: Qt would not
+    // paint under it, so it must cover every pixel itself.
     static QImage Painted(QWidget& window, QGroupBox* box, const QRect& part)
     {
-        QImage picture(window.size(), QImage::Format_RGB32);
+        const QRect inBox = part & box->rect();
+        QImage picture(inBox.size(), QImage::Format_RGB32);
         picture.fill(Qt::magenta);
-        window.render(&picture, QPoint(), QRegion(part.translated(box->pos())));
+        if (box->testAttribute(Qt::WA_OpaquePaintEvent))
+            box->render(&picture, QPoint(), QRegion(inBox), QWidget::DrawChildren);
+        else
+            window.render(&picture, QPoint(), QRegion(inBox.translated(box->mapTo(&window, QPoint()))));
         return picture;
     }
 
@@ -122,8 +137,52 @@ private slots:
         Pair pair(style, title, background);
         CompareEveryPart(pair, "as made");
         QCOMPARE(!pair.own->PlainInside().isEmpty(), fills);
+        QCOMPARE(pair.own->testAttribute(Qt::WA_OpaquePaintEvent), fills);
         if (fills)
             QVERIFY(pair.own->PlainInside().contains(QRect(110, 100, 40, 40)));
+    }
+
+    // The box paints what lies behind it only where that is the window's
+    // plain background.
+    void paintsBehindOnlyOverPlainBackground_data()
+    {
+        QTest::addColumn<Between>("between");
+        QTest::addColumn<bool>("fills");
+
+        auto make = [](auto kind) {
+            return Between([kind](QWidget* window) {
+                QWidget* between = kind(window);
+                between->setGeometry(10, 10, 300, 260);
+                return between;
+            });
+        };
+        QTest::newRow("container") << make([](QWidget* window) { return new QWidget(window); }) << true;
+        QTest::newRow("panel round the box") << make([](QWidget* window) {
+            auto* frame = new greedy::ui::Frame(window);
+            frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            return frame;
+        }) << true;
+        QTest::newRow("panel under the box") << make([](QWidget* window) {
+            auto* frame = new greedy::ui::Frame(window);
+            frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            frame->setLineWidth(30);
+            return frame;
+        }) << false;
+        QTest::newRow("label under the box") << make([](QWidget* window) {
+            auto* label = new QLabel(QStringLiteral("Text hinter dem Kasten"), window);
+            label->setAlignment(Qt::AlignCenter);
+            return label;
+        }) << false;
+    }
+
+    void paintsBehindOnlyOverPlainBackground()
+    {
+        QFETCH(Between, between);
+        QFETCH(bool, fills);
+
+        Pair pair(QStringLiteral("Fusion"), QStringLiteral("Kartenansicht"), QBrush(QColor(240, 240, 240)), between);
+        CompareEveryPart(pair, "as made");
+        QCOMPARE(pair.own->testAttribute(Qt::WA_OpaquePaintEvent), fills);
     }
 
     // What the box looks like is measured again when something that shapes
