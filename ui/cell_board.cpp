@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 
 #include <algorithm>
@@ -32,13 +33,28 @@ const char* const CellTag = "tag";
 // kept as solid rectangles (filling them gives the same pixels as drawing
 // the frame, and is far cheaper than blending the picture), else the picture
 // is laid down as it is.
+//
+// The buttons of the board share their bevels too: there are only a few
+// (enabled, disabled, pressed, with the focus), and the style would work
+// out each one's colours, name and look it up in its own cache for every
+// cell it paints. In the style that lays a button down as a picture of its
+// bevel and then its text, the bevel is drawn once per look into a picture
+// of our own and the text by the style, as it would draw it.
 class CoveringButton final : public QPushButton {
 public:
     CoveringButton(QWidget* parent, const QFrame* panel) : QPushButton(parent), panel_(panel) {}
 
+    // The style whose button drawing is known to be a bevel from a picture,
+    // then the text (compared with a stock button in the tests).
+    static bool LaysDownBevels(const QStyle* style)
+    {
+        return style != nullptr && style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+    }
+
 protected:
     void paintEvent(QPaintEvent* event) override
     {
+        const bool ownBevel = LaysDownBevels(style()) && devicePixelRatio() == 1;
         {
             const Frame& frame = PanelFrame();
             QPainter painter(this);
@@ -49,8 +65,65 @@ protected:
             } else {
                 painter.drawPixmap(origin, frame.picture);
             }
+            if (ownBevel) {
+                DrawButton(painter);
+                return;
+            }
         }
         QPushButton::paintEvent(event);
+    }
+
+private:
+    struct BevelKey {
+        QSize size;
+        int state = 0;
+        int features = 0;
+        qint64 palette = 0;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        const QStyle* style = nullptr;
+        bool operator==(const BevelKey&) const = default;
+    };
+
+    // What QPushButton::paintEvent has the style draw, with the bevel from
+    // a picture of our own. The style shows the focus in the bevel and draws
+    // no focus frame of its own on a push button.
+    void DrawButton(QPainter& painter) const
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(option.rect.topLeft(), Bevel(option));
+
+        QStyleOptionButton label = option;
+        label.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        style()->drawControl(QStyle::CE_PushButtonLabel, &label, &painter, this);
+    }
+
+    const QPixmap& Bevel(const QStyleOptionButton& option) const
+    {
+        const BevelKey key{option.rect.size(),   static_cast<int>(option.state),
+                           static_cast<int>(option.features), option.palette.cacheKey(),
+                           option.direction,     style()};
+        static std::vector<std::pair<BevelKey, QPixmap>> bevels;
+        for (const auto& [known, picture] : bevels) {
+            if (known == key)
+                return picture;
+        }
+        // A handful of looks; anything past that is a palette or style that
+        // changed, whose bevels are not drawn again.
+        if (bevels.size() >= 32)
+            bevels.clear();
+        QPixmap picture(option.rect.size());
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setFont(font());
+        painter.setPen(palette().color(foregroundRole()));
+        QStyleOptionButton at = option;
+        at.rect.moveTopLeft(QPoint(0, 0));
+        style()->drawControl(QStyle::CE_PushButtonBevel, &at, &painter, this);
+        painter.end();
+        bevels.emplace_back(key, picture);
+        return bevels.back().second;
     }
 
 private:
