@@ -17,7 +17,7 @@ namespace {
 
 // Rows drawn at a time while measuring: the whole box at once would be a
 // picture of megabytes, all touched at start-up.
-constexpr int StripRows = 32;
+constexpr int StripRows = 128;
 
 // Where the colour `colour` runs along one row, around column `centre`:
 // the first and the last column of the run, or an empty run.
@@ -88,105 +88,122 @@ bool GroupBox::event(QEvent* event)
     return QGroupBox::event(event);
 }
 
-void GroupBox::paintEvent(QPaintEvent* event)
+GroupBox::Inside GroupBox::CurrentLook(QColor& behind) const
 {
     QStyleOptionGroupBox option;
     initStyleOption(&option);
-    const QColor behind = Behind();
-    Inside key;
-    key.size = size();
-    key.behind = behind.rgba();
-    key.palette = option.palette.cacheKey();
-    key.font = font();
-    key.title = option.text;
-    key.state = static_cast<int>(option.state);
-    key.style = style();
-    const bool sameKey = inside_.measured && key.size == inside_.size && key.behind == inside_.behind
-        && key.palette == inside_.palette && key.font == inside_.font && key.title == inside_.title
-        && key.state == inside_.state && key.style == inside_.style;
+    behind = Behind();
+    Inside look;
+    look.size = size();
+    look.behind = behind.rgba();
+    look.palette = option.palette.cacheKey();
+    look.font = font();
+    look.title = option.text;
+    look.state = static_cast<int>(option.state);
+    look.style = style();
+    return look;
+}
+
+bool GroupBox::Inside::SameLook(const Inside& other) const
+{
+    return size == other.size && behind == other.behind && palette == other.palette && font == other.font
+        && title == other.title && state == other.state && style == other.style;
+}
+
+void GroupBox::paintEvent(QPaintEvent* event)
+{
     const bool paintsBehind = testAttribute(Qt::WA_OpaquePaintEvent);
-    if (!sameKey) {
-        inside_ = behind.alpha() == 255 && devicePixelRatio() == 1 ? Measure(key) : key;
-        SetOpaque(!inside_.rect.isEmpty());
+    QColor behind;
+    const Inside look = CurrentLook(behind);
+    QPainter painter(this);
+    if (!inside_.measured || !inside_.SameLook(look)) {
+        // Measuring draws the box, so this paint is done by it.
+        if (behind.alpha() == 255 && devicePixelRatio() == 1 && Measure(look, painter)) {
+            SetOpaque(!inside_.rect.isEmpty());
+            return;
+        }
+        inside_ = look;
+        inside_.measured = true;
+        SetOpaque(false);
     }
 
-    QPainter painter(this);
     if (!inside_.rect.isEmpty() && inside_.rect.contains(event->region().boundingRect())) {
         for (const QRect& part : event->region())
             painter.fillRect(part, inside_.colour);
         return;
     }
     if (paintsBehind) {
-        if (inside_.rect.isEmpty()) {
+        if (behind.alpha() == 255) {
+            for (const QRect& part : event->region())
+                painter.fillRect(part, behind);
+        } else {
             // The background stopped being one colour since the last paint,
             // and the window did not paint it this time: it will next time.
             parentWidget()->update(geometry());
-        } else {
-            for (const QRect& part : event->region())
-                painter.fillRect(part, behind);
         }
     }
     painter.end();
     QGroupBox::paintEvent(event);
 }
 
-// Draws the box over its background, strip by strip, and keeps for every
-// row the run of the centre's colour through the centre column. The plain
-// inside is the centre row's run, extended up and down over the rows whose
-// run covers it.
-GroupBox::Inside GroupBox::Measure(const Inside& key) const
+// Draws the box over its background, strip by strip, and lays each strip
+// down with `painter`: the box is painted as the style would paint it over
+// that background. The plain inside is the run of the centre's colour
+// through the centre of the middle row, extended up and down over the rows
+// that have that colour all along it. False for a box too small to measure,
+// which is then left unpainted.
+bool GroupBox::Measure(const Inside& look, QPainter& painter)
 {
-    Inside measured = key;
-    measured.measured = true;
-    const int width = key.size.width();
-    const int height = key.size.height();
+    const int width = look.size.width();
+    const int height = look.size.height();
     if (width < 3 || height < 3)
-        return measured;
+        return false;
 
     QStyleOptionGroupBox option;
     initStyleOption(&option);
-    const QRgb behind = key.behind;
     const int centreX = width / 2;
     const int centreY = height / 2;
 
     QImage strip(width, StripRows, QImage::Format_RGB32);
     auto draw = [&](int top) {
-        strip.fill(behind);
-        QPainter painter(&strip);
-        painter.setFont(font());
-        painter.setPen(palette().color(foregroundRole()));
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.translate(0, -top);
-        style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
+        strip.fill(look.behind);
+        QPainter onStrip(&strip);
+        onStrip.setFont(font());
+        onStrip.setPen(palette().color(foregroundRole()));
+        onStrip.setRenderHint(QPainter::SmoothPixmapTransform);
+        onStrip.translate(0, -top);
+        style()->drawComplexControl(QStyle::CC_GroupBox, &option, &onStrip, this);
+        onStrip.end();
+        painter.drawImage(QPoint(0, top), strip);
     };
+    auto row = [&](int y, int top) { return reinterpret_cast<const QRgb*>(strip.constScanLine(y - top)); };
 
     const int centreTop = centreY - centreY % StripRows;
     draw(centreTop);
-    const QRgb colour = reinterpret_cast<const QRgb*>(strip.constScanLine(centreY - centreTop))[centreX];
+    const QRgb* middle = row(centreY, centreTop);
+    const QRgb colour = middle[centreX];
+    const Run across = RunAround(middle, width, centreX, colour);
+    const std::vector<QRgb> plain(middle + across.first, middle + across.last + 1);
 
-    std::vector<Run> runs(static_cast<std::size_t>(height));
+    std::vector<bool> covered(static_cast<std::size_t>(height));
     for (int top = 0; top < height; top += StripRows) {
         if (top != centreTop)
             draw(top);
         for (int y = top; y < std::min(top + StripRows, height); ++y)
-            runs[static_cast<std::size_t>(y)] =
-                RunAround(reinterpret_cast<const QRgb*>(strip.constScanLine(y - top)), width, centreX, colour);
+            covered[static_cast<std::size_t>(y)] = std::equal(plain.begin(), plain.end(), row(y, top) + across.first);
     }
 
-    const Run across = runs[static_cast<std::size_t>(centreY)];
-    auto covers = [&](int y) {
-        const Run& run = runs[static_cast<std::size_t>(y)];
-        return run.first <= across.first && run.last >= across.last;
-    };
     int first = centreY;
-    while (first > 0 && covers(first - 1))
+    while (first > 0 && covered[static_cast<std::size_t>(first - 1)])
         --first;
     int last = centreY;
-    while (last + 1 < height && covers(last + 1))
+    while (last + 1 < height && covered[static_cast<std::size_t>(last + 1)])
         ++last;
-    measured.rect = QRect(QPoint(across.first, first), QPoint(across.last, last));
-    measured.colour = QColor::fromRgb(colour);
-    return measured;
+    inside_ = look;
+    inside_.measured = true;
+    inside_.rect = QRect(QPoint(across.first, first), QPoint(across.last, last));
+    inside_.colour = QColor::fromRgb(colour);
+    return true;
 }
 
 } // namespace greedy::ui

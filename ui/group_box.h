@@ -9,10 +9,11 @@
 // as much as the rest of a step together. Inside its frame a box is one
 // colour, so a repaint that lies wholly there is that colour.
 //
-// The colour is not assumed: the box is drawn once (over the colour behind
-// it, in strips, to keep memory flat) and the largest rectangle of one
-// colour round its centre is read back. That is done again whenever
-// anything that shapes the picture changes. Measured, the box also paints
+// The colour is not assumed: when the box is first painted, and again
+// whenever anything that shapes its picture changes, it is drawn over the
+// colour behind it in strips (to keep memory flat), each strip laid down as
+// the paint, and the largest rectangle of one colour round its centre is
+// read back. Measured, the box also paints
 // the plain background behind itself, so that Qt need not paint the window
 // under it first. Where the background behind the box is not one opaque
 // colour, where a control between the box and the window draws under it, or
@@ -25,6 +26,7 @@
 #include <QSize>
 #include <QString>
 
+class QPainter;
 class QStyle;
 
 namespace greedy::ui {
@@ -34,7 +36,7 @@ public:
     GroupBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
 
     // The rectangle filled with one colour in place of drawing, empty while
-    // the box paints as a plain group box. Measured on the next paint.
+    // the box paints as a plain group box. Measured when next painted.
     QRect PlainInside() const { return inside_.rect; }
 
 protected:
@@ -55,13 +57,17 @@ private:
         QRect rect;
         QColor colour;
         bool measured = false;
+
+        bool SameLook(const Inside& other) const;
     };
 
     // The colour Qt fills behind this box: that of the nearest ancestor that
     // fills its background. Transparent where that is not one opaque colour,
     // or where a control between draws under the box.
     QColor Behind() const;
-    Inside Measure(const Inside& key) const;
+    // What shapes the box's picture now; `behind` is set to Behind().
+    Inside CurrentLook(QColor& behind) const;
+    bool Measure(const Inside& look, QPainter& painter);
     // Paints its own background exactly while it has measured its inside.
     void SetOpaque(bool opaque);
 
