@@ -134,6 +134,18 @@ private slots:
         QFETCH(QBrush, background);
         QFETCH(bool, fills);
 
+        // Each part as the box's first paint, which measures it, ...
+        for (const QRect& part : Parts()) {
+            Pair first(style, title, background);
+            const QImage plain = Pair::Painted(first.plainWindow, first.plain, part);
+            const QImage own = Pair::Painted(first.ownWindow, first.own, part);
+            QVERIFY2(plain == own, qPrintable(QStringLiteral("first paint of %1,%2 %3x%4 differs")
+                                                  .arg(part.x())
+                                                  .arg(part.y())
+                                                  .arg(part.width())
+                                                  .arg(part.height())));
+        }
+        // ... and all of them one after another.
         Pair pair(style, title, background);
         CompareEveryPart(pair, "as made");
         QCOMPARE(!pair.own->PlainInside().isEmpty(), fills);
