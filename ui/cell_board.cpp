@@ -42,7 +42,11 @@ const char* const CellTag = "tag";
 // of our own and the text by the style, as it would draw it.
 class CoveringButton final : public QPushButton {
 public:
-    CoveringButton(QWidget* parent, const QFrame* panel) : QPushButton(parent), panel_(panel) {}
+    CoveringButton(QWidget* parent, const QFrame* panel) : QPushButton(parent), panel_(panel)
+    {
+        // Before the click is handled (see mouseReleaseEvent).
+        connect(this, &QAbstractButton::released, this, [this] { setUpdatesEnabled(true); });
+    }
 
     // The style whose button drawing is known to be a bevel from a picture,
     // then the text (compared with a stock button in the tests).
@@ -52,6 +56,20 @@ public:
     }
 
 protected:
+    // A click on a cell hides its button and shows the panel. Qt paints a
+    // released button up at once, before it tells of the click, so that a
+    // slow handler shows it released; the walk's handler is quick and the
+    // released button would be replaced by the panel within the same pass,
+    // so that picture is not drawn: the pressed button stays until the
+    // panel takes its place. Updates are on again before the handler runs.
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        setUpdatesEnabled(false);
+        QPushButton::mouseReleaseEvent(event);
+        if (!updatesEnabled())
+            setUpdatesEnabled(true);
+    }
+
     void paintEvent(QPaintEvent* event) override
     {
         const bool ownBevel = LaysDownBevels(style()) && devicePixelRatio() == 1;

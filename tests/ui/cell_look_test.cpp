@@ -138,6 +138,46 @@ private slots:
             QVERIFY2(board == stock, qPrintable(QStringLiteral("differs the %1. time").arg(time)));
         }
     }
+
+    // A released cell button is not painted up before its click is handled
+    // (the handler replaces it by the panel); it must be painted as usual
+    // again by then, and after a release that is no click.
+    void buttonPaintsAgainAfterRelease_data()
+    {
+        QTest::addColumn<QPoint>("releasedAt");
+        QTest::addColumn<bool>("clicked");
+
+        QTest::newRow("on the button") << QPoint(20, 20) << true;
+        QTest::newRow("off the button") << QPoint(-30, 20) << false;
+    }
+
+    void buttonPaintsAgainAfterRelease()
+    {
+        QFETCH(QPoint, releasedAt);
+        QFETCH(bool, clicked);
+
+        QWidget window;
+        window.resize(800, 800);
+        CellBoard board(&window, [](CellNo) {});
+        board.SetButtonEnabled(Cell, true);
+        QPushButton* button = board.Button(Cell);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        int clicks = 0;
+        bool paintsWhileHandled = false;
+        connect(button, &QPushButton::clicked, this, [&] {
+            ++clicks;
+            paintsWhileHandled = button->updatesEnabled();
+        });
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(20, 20));
+        QVERIFY(button->isDown());
+        QTest::mouseRelease(button, Qt::LeftButton, {}, releasedAt);
+        QCOMPARE(clicks, clicked ? 1 : 0);
+        QCOMPARE(paintsWhileHandled, clicked);
+        QVERIFY(!button->isDown());
+        QVERIFY(button->updatesEnabled());
+    }
 };
 
 QTEST_MAIN(CellLookTest)
