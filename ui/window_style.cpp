@@ -1,11 +1,15 @@
 #include "ui/window_style.h"
 
+#include <QFile>
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QWidget>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -63,7 +67,118 @@ public:
     }
 };
 
+// A stock glyph that Qt's common style builds from one picture file per
+// size. Qt's icon draws a requested size from the smallest picture that
+// covers it (or the largest, when none does) and scales that down; this
+// engine reads each picture only when a request first needs it, keeps the
+// pictures read in a Qt icon of its own and lets that icon draw them. Since
+// the picture chosen for a size is always among those read, the icon of its
+// own picks the same picture as the full set would, so every pixel, and the
+// greyed glyph of a disabled button, comes out as the style's icon would.
+class StockGlyphEngine final : public QIconEngine {
+public:
+    static constexpr std::array<int, 3> Sides{16, 32, 128};
+
+    explicit StockGlyphEngine(const QString& stem) : stem_(stem) {}
+
+    static QString File(const QString& stem, int side) { return stem + QString::number(side) + QStringLiteral(".png"); }
+
+    QIconEngine* clone() const override { return new StockGlyphEngine(stem_); }
+    QString key() const override { return QStringLiteral("greedy-stock-glyph"); }
+    bool isNull() override { return false; }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        QList<QSize> sizes;
+        if (mode == QIcon::Normal && state == QIcon::Off) {
+            for (const int side : Sides)
+                sizes.append(QSize(side, side));
+        }
+        return sizes;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Covering(size).actualSize(size, mode, state);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Covering(size).pixmap(size, 1.0, mode, state);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        const QSize logical = scale > 0 ? size / scale : size;
+        return Covering(size).pixmap(logical, scale, mode, state);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatio() : 1.0;
+        Covering(rect.size() * ratio).paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+private:
+    // The pictures read so far, with the one the full set would draw `size`
+    // from among them.
+    QIcon& Covering(const QSize& size)
+    {
+        const qint64 wanted = qint64(size.width()) * size.height();
+        const auto covering = std::find_if(Sides.begin(), Sides.end(),
+                                           [wanted](int side) { return qint64(side) * side >= wanted; });
+        const std::size_t index = covering != Sides.end() ? std::size_t(covering - Sides.begin()) : Sides.size() - 1;
+        if (!read_[index]) {
+            read_[index] = true;
+            const int side = Sides[index];
+            pictures_.addFile(File(stem_, side), QSize(side, side));
+        }
+        return pictures_;
+    }
+
+    QString stem_;
+    QIcon pictures_;
+    std::array<bool, Sides.size()> read_{};
+};
+
+// Where Qt's common style finds the picture files of `which`, if it takes
+// the glyph from them here; empty where it would do otherwise (a style of its
+// own, or an icon theme that the style asks first).
+QString StockGlyphStem(QStyle::StandardPixmap which, const QWidget* widget)
+{
+    const QStyle* style = widget->style();
+    if (style == nullptr || style->name().compare(u"fusion", Qt::CaseInsensitive) != 0)
+        return {};
+    if (QGuiApplication::desktopSettingsAware() && !QIcon::themeName().isEmpty())
+        return {};
+    QString name;
+    switch (which) {
+    case QStyle::SP_DialogCloseButton:
+        name = QStringLiteral("close");
+        break;
+    case QStyle::SP_DialogOkButton:
+        name = QStringLiteral("ok");
+        break;
+    default:
+        return {};
+    }
+    const QString stem = QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-%1-").arg(name);
+    for (const int side : StockGlyphEngine::Sides) {
+        if (!QFile::exists(StockGlyphEngine::File(stem, side)))
+            return {};
+    }
+    return stem;
+}
+
 } // namespace
+
+QIcon StockGlyph(QStyle::StandardPixmap which, const QWidget* widget)
+{
+    const QString stem = StockGlyphStem(which, widget);
+    if (stem.isEmpty())
+        return widget->style()->standardIcon(which, nullptr, widget);
+    return QIcon(new StockGlyphEngine(stem));
+}
 
 QIcon RetryGlyph() { return QIcon(new RetryGlyphEngine); }
 
