@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace greedy::ui {
 
@@ -201,9 +202,23 @@ QFont WindowFont()
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::All, role, colour);
-    widget->setPalette(palette);
+    // Hundreds of cells take the same colour on the same inherited palette:
+    // the palette made for one is kept for the next, which then need not copy
+    // it and change it again.
+    struct Made {
+        qint64 from;
+        QPalette::ColorRole role;
+        QColor colour;
+        QPalette palette;
+    };
+    static std::optional<Made> last;
+    const QPalette& current = widget->palette();
+    if (!last || last->from != current.cacheKey() || last->role != role || last->colour != colour) {
+        QPalette palette = current;
+        palette.setColor(QPalette::All, role, colour);
+        last = Made{current.cacheKey(), role, colour, palette};
+    }
+    widget->setPalette(last->palette);
 }
 
 } // namespace greedy::ui
