@@ -142,6 +142,58 @@ private:
     std::array<bool, Sides.size()> read_{};
 };
 
+// Stands in for the icon of a file until the icon is first asked for
+// pixels, sizes or names, then hands every request on to it.
+class IconWhenDrawnEngine final : public QIconEngine {
+public:
+    explicit IconWhenDrawnEngine(const QString& file) : file_(file) {}
+
+    QIconEngine* clone() const override { return new IconWhenDrawnEngine(file_); }
+    QString key() const override { return QStringLiteral("greedy-icon-when-drawn"); }
+    // Asked as soon as the icon is given to a window: answered without
+    // reading the picture.
+    bool isNull() override { return !QFile::exists(file_); }
+
+    QString iconName() override { return Icon().name(); }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().availableSizes(mode, state);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().actualSize(size, mode, state);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().pixmap(size, 1.0, mode, state);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        const QSize logical = scale > 0 ? size / scale : size;
+        return Icon().pixmap(logical, scale, mode, state);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+private:
+    QIcon& Icon()
+    {
+        if (!icon_)
+            icon_ = QIcon(file_);
+        return *icon_;
+    }
+
+    QString file_;
+    std::optional<QIcon> icon_;
+};
+
 // Where Qt's common style finds the picture files of `which`, if it takes
 // the glyph from them here; empty where it would do otherwise (a style of its
 // own, or an icon theme that the style asks first).
@@ -180,6 +232,8 @@ QIcon StockGlyph(QStyle::StandardPixmap which, const QWidget* widget)
         return widget->style()->standardIcon(which, nullptr, widget);
     return QIcon(new StockGlyphEngine(stem));
 }
+
+QIcon IconWhenDrawn(const QString& file) { return QIcon(new IconWhenDrawnEngine(file)); }
 
 QIcon RetryGlyph() { return QIcon(new RetryGlyphEngine); }
 

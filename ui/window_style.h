@@ -45,6 +45,13 @@ QIcon RetryGlyph();
 // reads all of them (up to 128 px) at once, for a button that shows 18 px.
 QIcon StockGlyph(QStyle::StandardPixmap which, const QWidget* widget);
 
+// The icon in `file`, read when it is first drawn or measured rather than
+// now. An SVG file is read by Qt's SVG icon plugin, which a window icon that
+// the platform never draws (offscreen, or a Wayland desktop with Qt 6.4)
+// would load and run at start-up for nothing; where the platform draws it
+// (X11 does when the window is shown), that is when it is read.
+QIcon IconWhenDrawn(const QString& file);
+
 // Sets the colour `role` of `widget` in every colour group, so that a
 // disabled or inactive widget keeps it.
 void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
