@@ -47,9 +47,9 @@ QIcon StockGlyph(QStyle::StandardPixmap which, const QWidget* widget);
 
 // The icon in `file`, read when it is first drawn or measured rather than
 // now. An SVG file is read by Qt's SVG icon plugin, which a window icon that
-// the platform never draws (offscreen, or a Wayland desktop with Qt 6.4)
-// would load and run at start-up for nothing; where the platform draws it
-// (X11 does when the window is shown), that is when it is read.
+// the platform does not draw at start-up (offscreen never does) would load
+// and run for nothing; where the platform draws it (X11 does when the window
+// is shown), that is when it is read.
 QIcon IconWhenDrawn(const QString& file);
 
 // Sets the colour `role` of `widget` in every colour group, so that a
