@@ -88,14 +88,14 @@ public:
     QString key() const override { return QStringLiteral("greedy-stock-glyph"); }
     bool isNull() override { return false; }
 
+    // Only the pictures themselves know their sizes (the 128 px OK picture
+    // is 126 px high): all are read when the sizes are asked for, which no
+    // button does.
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
     {
-        QList<QSize> sizes;
-        if (mode == QIcon::Normal && state == QIcon::Off) {
-            for (const int side : Sides)
-                sizes.append(QSize(side, side));
-        }
-        return sizes;
+        for (std::size_t index = 0; index < Sides.size(); ++index)
+            Read(index);
+        return pictures_.availableSizes(mode, state);
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
@@ -122,19 +122,24 @@ public:
 
 private:
     // The pictures read so far, with the one the full set would draw `size`
-    // from among them.
+    // from among them. Qt compares areas; a picture that is not quite square
+    // (the largest, see above) changes nothing, as the largest is taken
+    // whenever no picture covers the size.
     QIcon& Covering(const QSize& size)
     {
         const qint64 wanted = qint64(size.width()) * size.height();
         const auto covering = std::find_if(Sides.begin(), Sides.end(),
                                            [wanted](int side) { return qint64(side) * side >= wanted; });
-        const std::size_t index = covering != Sides.end() ? std::size_t(covering - Sides.begin()) : Sides.size() - 1;
-        if (!read_[index]) {
-            read_[index] = true;
-            const int side = Sides[index];
-            pictures_.addFile(File(stem_, side), QSize(side, side));
-        }
+        Read(covering != Sides.end() ? std::size_t(covering - Sides.begin()) : Sides.size() - 1);
         return pictures_;
+    }
+
+    void Read(std::size_t index)
+    {
+        if (read_[index])
+            return;
+        read_[index] = true;
+        pictures_.addFile(File(stem_, Sides[index]));
     }
 
     QString stem_;
