@@ -11,9 +11,9 @@ namespace {
 
 // The caption row of a grid. Its height is fixed and its sections have fixed
 // widths, so nothing it would learn from measuring its captions can change
-// its size; yet Qt's header measures every caption in the grid's font each
-// time the table lays itself out, which it does a dozen times while the
-// window is built. Its size is given instead.
+// its size; yet Qt's header measures every caption each time the table
+// lays itself out, which the three grids do some forty times before the
+// window is first painted. Its size is given instead.
 class CaptionRow final : public QHeaderView {
 public:
     CaptionRow(int height, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), height_(height)
