@@ -116,11 +116,11 @@ QIcon GlyphIcon(Glyph glyph, const QWidget* parent)
 {
     switch (glyph) {
     case Glyph::Close:
-        return parent->style()->standardIcon(QStyle::SP_DialogCloseButton);
+        return StockGlyph(QStyle::SP_DialogCloseButton, parent);
     case Glyph::Retry:
         return RetryGlyph();
     case Glyph::Ok:
-        return parent->style()->standardIcon(QStyle::SP_DialogOkButton);
+        return StockGlyph(QStyle::SP_DialogOkButton, parent);
     case Glyph::None:
         break;
     }

@@ -71,8 +71,9 @@ TForm1::TForm1(std::unique_ptr<greedy::HeightSource> ownHeights, greedy::HeightS
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Greedy-Algorithmus"));
     // Drawn from the SVG at whatever size and pixel density is asked for
-    // (Qt's SVG icon engine, a plugin in Debian's libqt6svg6).
-    setWindowIcon(QIcon(QStringLiteral(":/icons/de.greedyalgorithmus.GreedyAlgorithmus.svg")));
+    // (Qt's SVG icon engine, a plugin in Debian's libqt6svg6), once the
+    // platform first asks for it.
+    setWindowIcon(greedy::ui::IconWhenDrawn(QStringLiteral(":/icons/de.greedyalgorithmus.GreedyAlgorithmus.svg")));
     setFont(greedy::ui::WindowFont());
     setPalette(greedy::ui::DesignedPalette());
 

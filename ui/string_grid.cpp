@@ -7,6 +7,28 @@
 
 namespace greedy::ui {
 
+namespace {
+
+// The caption row of a grid. Its height is fixed and its sections have fixed
+// widths, so nothing it would learn from measuring its captions can change
+// its size; yet Qt's header measures every caption each time the table
+// lays itself out, which the three grids do some forty times before the
+// window is first painted. Its size is given instead.
+class CaptionRow final : public QHeaderView {
+public:
+    CaptionRow(int height, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), height_(height)
+    {
+        setFixedHeight(height);
+    }
+
+    QSize sizeHint() const override { return {length(), height_}; }
+
+private:
+    int height_;
+};
+
+} // namespace
+
 StringGrid::StringGrid(const QString& name, int columns, int rows, GridModel::Growth growth, const GridLook& look,
                        QWidget* parent)
     : QTableView(parent), model_(columns, rows, growth, this)
@@ -30,14 +52,14 @@ StringGrid::StringGrid(const QString& name, int columns, int rows, GridModel::Gr
     setCornerButtonEnabled(false);
 
     // Fixed section sizes also spare the view from measuring every row.
-    QHeaderView* header = horizontalHeader();
+    auto* header = new CaptionRow(RowHeight, this);
+    setHorizontalHeader(header);
     header->setMinimumSectionSize(0);
     header->setDefaultSectionSize(look.columnWidth);
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    header->setFixedHeight(RowHeight);
 
     QHeaderView* rowsHeader = verticalHeader();
     rowsHeader->setMinimumSectionSize(0);
