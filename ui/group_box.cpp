@@ -15,9 +15,18 @@ namespace greedy::ui {
 
 namespace {
 
-// Rows drawn at a time while measuring: the whole box at once would be a
-// picture of megabytes, all touched at start-up.
-constexpr int StripRows = 128;
+// Rows drawn or filled at a time. Measuring, the whole box at once would be
+// a picture of megabytes, all touched at start-up. And Qt hands a fill of 96
+// rows or more to its thread pool in pieces and waits for them: here that
+// took longer than filling the rows on the spot (start-up 5 % slower).
+constexpr int StripRows = 90;
+
+// Fills `rect` a band of rows at a time (see StripRows).
+void FillInBands(QPainter& painter, const QRect& rect, const QColor& colour)
+{
+    for (int top = rect.top(); top <= rect.bottom(); top += StripRows)
+        painter.fillRect(QRect(rect.left(), top, rect.width(), std::min(StripRows, rect.bottom() + 1 - top)), colour);
+}
 
 // Where the colour `colour` runs along one row, around column `centre`:
 // the first and the last column of the run, or an empty run.
@@ -129,13 +138,13 @@ void GroupBox::paintEvent(QPaintEvent* event)
 
     if (!inside_.rect.isEmpty() && inside_.rect.contains(event->region().boundingRect())) {
         for (const QRect& part : event->region())
-            painter.fillRect(part, inside_.colour);
+            FillInBands(painter, part, inside_.colour);
         return;
     }
     if (paintsBehind) {
         if (behind.alpha() == 255) {
             for (const QRect& part : event->region())
-                painter.fillRect(part, behind);
+                FillInBands(painter, part, behind);
         } else {
             // The background stopped being one colour since the last paint,
             // and the window did not paint it this time: it will next time.
