@@ -195,11 +195,16 @@ bool GroupBox::Measure(const Inside& look, QPainter& painter)
     const std::vector<QRgb> plain(middle + across.first, middle + across.last + 1);
 
     std::vector<bool> covered(static_cast<std::size_t>(height));
-    for (int top = 0; top < height; top += StripRows) {
-        if (top != centreTop)
-            draw(top);
+    auto check = [&](int top) {
         for (int y = top; y < std::min(top + StripRows, height); ++y)
             covered[static_cast<std::size_t>(y)] = std::equal(plain.begin(), plain.end(), row(y, top) + across.first);
+    };
+    check(centreTop);
+    for (int top = 0; top < height; top += StripRows) {
+        if (top != centreTop) {
+            draw(top);
+            check(top);
+        }
     }
 
     int first = centreY;
