@@ -1,5 +1,6 @@
 #include "ui/cell_board.h"
 
+#include "ui/glyph_button.h"
 #include "ui/window_style.h"
 
 #include <QFontInfo>
@@ -48,13 +49,6 @@ public:
         connect(this, &QAbstractButton::released, this, [this] { setUpdatesEnabled(true); });
     }
 
-    // The style whose button drawing is known to be a bevel from a picture,
-    // then the text (compared with a stock button in the tests).
-    static bool LaysDownBevels(const QStyle* style)
-    {
-        return style != nullptr && style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
-    }
-
 protected:
     // A click on a cell hides its button and shows the panel. Qt paints a
     // released button up at once, before it tells of the click, so that a
@@ -72,7 +66,7 @@ protected:
 
     void paintEvent(QPaintEvent* event) override
     {
-        const bool ownBevel = LaysDownBevels(style()) && devicePixelRatio() == 1;
+        const bool ownBevel = StyleLaysDownButtons(style()) && devicePixelRatio() == 1;
         {
             const Frame& frame = PanelFrame();
             QPainter painter(this);

@@ -1,6 +1,7 @@
 #include "ui/form_design.h"
 
 #include "ui/frame.h"
+#include "ui/glyph_button.h"
 #include "ui/group_box.h"
 #include "ui/list_box.h"
 #include "ui/window_style.h"
@@ -150,7 +151,7 @@ QWidget* Make(const ControlDesign& row, QWidget* parent)
         return label;
     }
     case ControlKind::BitBtn: {
-        auto* button = new QPushButton(GlyphIcon(row.glyph, parent), row.caption, parent);
+        auto* button = new GlyphButton(GlyphIcon(row.glyph, parent), row.caption, parent);
         button->setGeometry(row.rect);
         button->setIconSize(QSize(18, 18));
         button->setAutoDefault(true);
