@@ -125,16 +125,7 @@ private:
         // changed, whose bevels are not drawn again.
         if (bevels.size() >= 32)
             bevels.clear();
-        QPixmap picture(option.rect.size());
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        painter.setFont(font());
-        painter.setPen(palette().color(foregroundRole()));
-        QStyleOptionButton at = option;
-        at.rect.moveTopLeft(QPoint(0, 0));
-        style()->drawControl(QStyle::CE_PushButtonBevel, &at, &painter, this);
-        painter.end();
-        bevels.emplace_back(key, picture);
+        bevels.emplace_back(key, DrawnAlone(this, QStyle::CE_PushButtonBevel, option));
         return bevels.back().second;
     }
 

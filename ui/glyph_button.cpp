@@ -11,6 +11,21 @@ bool StyleLaysDownButtons(const QStyle* style)
     return style != nullptr && style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
 }
 
+QPixmap DrawnAlone(const QPushButton* button, QStyle::ControlElement element, const QStyleOptionButton& option)
+{
+    QPixmap picture(option.rect.size());
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setFont(button->font());
+    painter.setPen(button->palette().color(button->foregroundRole()));
+    painter.setBrush(button->palette().brush(button->backgroundRole()));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QStyleOptionButton at = option;
+    at.rect.moveTopLeft(QPoint(0, 0));
+    button->style()->drawControl(element, &at, &painter, button);
+    return picture;
+}
+
 void GlyphButton::paintEvent(QPaintEvent* event)
 {
     if (!StyleLaysDownButtons(style()) || devicePixelRatio() != 1) {
@@ -32,16 +47,7 @@ void GlyphButton::paintEvent(QPaintEvent* event)
         // A palette, font or style that changed leaves faces never shown again.
         if (faces_.size() >= MostFaces)
             faces_.clear();
-        QPixmap face(option.rect.size());
-        face.fill(Qt::transparent);
-        QPainter painter(&face);
-        painter.setFont(font());
-        painter.setPen(palette().color(foregroundRole()));
-        painter.setBrush(palette().brush(backgroundRole()));
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
-        painter.end();
-        faces_.push_back({look, face});
+        faces_.push_back({look, DrawnAlone(this, QStyle::CE_PushButton, option)});
         picture = &faces_.back().picture;
     }
     QPainter painter(this);

@@ -16,18 +16,24 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
 #include <QSize>
 #include <QString>
 
 #include <vector>
 
-class QStyle;
+class QStyleOptionButton;
 
 namespace greedy::ui {
 
 // The style whose push buttons are a bevel laid down as a picture with the
 // label drawn on its opaque face, and no focus frame of their own.
 bool StyleLaysDownButtons(const QStyle* style);
+
+// `element` of `button` in the state `option` says, drawn by its style alone
+// into a clear picture of the button's size, with the font, pen and brush
+// the button's own painting starts with.
+QPixmap DrawnAlone(const QPushButton* button, QStyle::ControlElement element, const QStyleOptionButton& option);
 
 class GlyphButton final : public QPushButton {
 public:
