@@ -60,8 +60,7 @@ protected:
     {
         setUpdatesEnabled(false);
         QPushButton::mouseReleaseEvent(event);
-        if (!updatesEnabled())
-            setUpdatesEnabled(true);
+        setUpdatesEnabled(true);
     }
 
     void paintEvent(QPaintEvent* event) override
@@ -129,7 +128,6 @@ private:
         return bevels.back().second;
     }
 
-private:
     struct FrameKey {
         QSize size;
         qreal ratio = 0;
@@ -295,15 +293,13 @@ void CellBoard::SetPanelColour(CellNo k, CellColour colour)
 void CellBoard::SetButtonText(CellNo k, const QString& text)
 {
     QPushButton* button = buttons_[Index(k)];
-    if (button->text() != text)
-        MarkBoardForRepaint();
+    if (button->text() == text)
+        return;
+    MarkBoardForRepaint();
     button->setText(text);
     button->setAccessibleName(namePrefixes_[Index(k)] + text);
 }
 
-// The panel is shown exactly while its button is hidden: a covered panel
-// cannot be seen, and drawing it only for the button to draw over it made
-// every new terrain repaint the board twice.
 // A new terrain changes every button. Qt gathers the places to repaint and
 // to put on screen in regions; adding 256 separate cell rectangles to them
 // cost more than painting the cells. Marked whole first, the board is one
@@ -315,10 +311,14 @@ void CellBoard::MarkBoardForRepaint()
     if (boardMarked_)
         return;
     boardMarked_ = true;
-    groupBox_->update(QRect(QPoint(LeftOf(1), TopOf(1)), QPoint(LeftOf(CellCount), TopOf(CellCount)) + QPoint(CellSize - 1, CellSize - 1)));
+    const QPoint bottomRight(LeftOf(CellCount) + CellSize - 1, TopOf(CellCount) + CellSize - 1);
+    groupBox_->update(QRect(QPoint(LeftOf(1), TopOf(1)), bottomRight));
     QMetaObject::invokeMethod(groupBox_, [this] { boardMarked_ = false; }, Qt::QueuedConnection);
 }
 
+// The panel is shown exactly while its button is hidden: a covered panel
+// cannot be seen, and drawing it only for the button to draw over it made
+// every new terrain repaint the board twice.
 void CellBoard::SetButtonVisible(CellNo k, bool visible)
 {
     QPushButton* button = buttons_[Index(k)];
