@@ -44,7 +44,8 @@ std::optional<std::uint64_t> SeedValue(std::string_view text)
     std::uint64_t value = 0;
     const char* const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || text.front() < '0' || text.front() > '9' || error != std::errc{} || stop != end)
+    // An unsigned from_chars takes neither a sign nor a space, nor nothing.
+    if (error != std::errc{} || stop != end)
         return std::nullopt;
     return value;
 }

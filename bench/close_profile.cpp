@@ -4,7 +4,7 @@
 // all profiles before, the two taken in turns. Needs only the logic library, no window: outputs go
 // to a sink that keeps nothing but a checksum of the texts.
 //
-// Build: cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release
+// Build: cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DGREEDY_BUILD_BENCH=ON
 //        cmake --build build-bench -j2 --target bench_close_profile
 // Run:   build-bench/bench/bench_close_profile [late=100000] [samples=1001]
 
@@ -17,7 +17,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -110,6 +109,8 @@ int main(int argc, char** argv)
     // profiles again, for comparison.
     Profiles fromScratch = demo.profiles();
     fromScratch.SummedNo = 0;
+    fromScratch.DistanceSum = 0.0;
+    fromScratch.PercentSum = 0.0;
     std::vector<double> recount;
     for (int i = 0; i < 21; ++i) {
         const auto start = Clock::now();

@@ -25,9 +25,10 @@ inline std::string ProgramDirectory()
     return self.substr(0, self.rfind('/'));
 }
 
-// Sets QT_QPA_PLATFORM to the 1920 x 1080 offscreen screen when it is unset
-// (and `fallback` is offscreen) or says plain "offscreen"; leaves any other
-// platform alone. Returns the platform in effect.
+// Sets QT_QPA_PLATFORM to the 1920 x 1080 offscreen screen where it says
+// plain "offscreen", or is unset and `fallback` is "offscreen"; otherwise to
+// what it says, or to `fallback` where it is unset. Returns the platform in
+// effect.
 inline std::string UseDesignedScreen(const char* fallback = "offscreen")
 {
     const char* set = std::getenv("QT_QPA_PLATFORM");

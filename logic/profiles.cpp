@@ -21,13 +21,12 @@ struct Sums {
 };
 
 // Profiles 1..ProfileNo added up in order, each addition in extended
-// precision rounded to a double. Starts from the kept sums unless they claim
-// more profiles than there are (a Profiles filled in by hand).
+// precision rounded to a double: the kept sums over 1..SummedNo, then the
+// profiles after them.
 Sums SumsThroughCurrent(const Profiles& profiles)
 {
-    const bool kept = profiles.SummedNo <= profiles.ProfileNo;
-    Sums sums = kept ? Sums{profiles.DistanceSum, profiles.PercentSum} : Sums{};
-    for (int r = kept ? profiles.SummedNo + 1 : 1; r <= profiles.ProfileNo; ++r) {
+    Sums sums{profiles.DistanceSum, profiles.PercentSum};
+    for (int r = profiles.SummedNo + 1; r <= profiles.ProfileNo; ++r) {
         sums.distance = ExtendedAdd(sums.distance, profiles.Distance(r));
         sums.percent = ExtendedAdd(sums.percent, profiles.Percent(r));
     }

@@ -85,7 +85,9 @@ public:
     void EmptyList(ListId list) override { screen.lists[list].clear(); }
     void SetGridCell(GridId g, int column, int row, std::string_view text) override
     {
-        if (column < 0 || column > 2 || row < 0)
+        // The window's grids: StringGrid1 has two columns, the others three.
+        const int columns = g == GridId::StringGrid1 ? 2 : 3;
+        if (column < 0 || column >= columns || row < 0)
             throw std::out_of_range("grid cell (" + std::to_string(column) + ", " + std::to_string(row) + ")");
         screen.grid[{g, column, row}] = text;
     }

@@ -11,7 +11,6 @@
 #include <QWidget>
 #include <QtTest>
 
-#include <array>
 #include <memory>
 #include <stdexcept>
 
