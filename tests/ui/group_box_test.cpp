@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 using greedy::ui::GroupBox;
 
@@ -21,6 +22,8 @@ namespace {
 
 // Makes a control between the window and the box, and returns it.
 using Between = std::function<QWidget*(QWidget* window)>;
+// Changes a window or its box, alike in both windows of a pair.
+using Change = std::function<void(QWidget* window, QGroupBox* box)>;
 
 // Two windows alike, one holding a plain QGroupBox, the other ours, either
 // right in the window or in a control `between`.
@@ -28,7 +31,8 @@ struct Pair {
     Pair(const QString& styleName, const QString& title, const QBrush& background, const Between& between = {})
         : style(QStyleFactory::create(styleName))
     {
-        QVERIFY2(style != nullptr, qPrintable(styleName));
+        if (style == nullptr)
+            throw std::runtime_error("no style " + styleName.toStdString());
         plain = new QGroupBox(title, between ? between(&plainWindow) : &plainWindow);
         own = new GroupBox(title, between ? between(&ownWindow) : &ownWindow);
         for (QWidget* window : {&plainWindow, &ownWindow}) {
@@ -46,7 +50,7 @@ struct Pair {
         own->setGeometry(20, 10, 260, 240);
     }
 
-    void Apply(const std::function<void(QWidget* window, QGroupBox* box)>& change)
+    void Apply(const Change& change)
     {
         change(&plainWindow, plain);
         change(&ownWindow, own);
@@ -87,17 +91,24 @@ const QList<QRect>& Parts()
     return parts;
 }
 
+void ComparePart(Pair& pair, const QRect& part, const char* what)
+{
+    const QImage plain = Pair::Painted(pair.plainWindow, pair.plain, part);
+    const QImage own = Pair::Painted(pair.ownWindow, pair.own, part);
+    QVERIFY2(plain == own, qPrintable(QStringLiteral("%1: repaint of %2,%3 %4x%5 differs")
+                                          .arg(QString::fromLatin1(what))
+                                          .arg(part.x())
+                                          .arg(part.y())
+                                          .arg(part.width())
+                                          .arg(part.height())));
+}
+
 void CompareEveryPart(Pair& pair, const char* what)
 {
     for (const QRect& part : Parts()) {
-        const QImage plain = Pair::Painted(pair.plainWindow, pair.plain, part);
-        const QImage own = Pair::Painted(pair.ownWindow, pair.own, part);
-        QVERIFY2(plain == own, qPrintable(QStringLiteral("%1: repaint of %2,%3 %4x%5 differs")
-                                              .arg(what)
-                                              .arg(part.x())
-                                              .arg(part.y())
-                                              .arg(part.width())
-                                              .arg(part.height())));
+        ComparePart(pair, part, what);
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 
@@ -137,13 +148,9 @@ private slots:
         // Each part as the box's first paint, which measures it, ...
         for (const QRect& part : Parts()) {
             Pair first(style, title, background);
-            const QImage plain = Pair::Painted(first.plainWindow, first.plain, part);
-            const QImage own = Pair::Painted(first.ownWindow, first.own, part);
-            QVERIFY2(plain == own, qPrintable(QStringLiteral("first paint of %1,%2 %3x%4 differs")
-                                                  .arg(part.x())
-                                                  .arg(part.y())
-                                                  .arg(part.width())
-                                                  .arg(part.height())));
+            ComparePart(first, part, "first paint");
+            if (QTest::currentTestFailed())
+                return;
         }
         // ... and all of them one after another.
         Pair pair(style, title, background);
@@ -201,7 +208,6 @@ private slots:
     // it changes after it was first painted.
     void followsChanges_data()
     {
-        using Change = std::function<void(QWidget*, QGroupBox*)>;
         QTest::addColumn<QString>("title");
         QTest::addColumn<Change>("change");
 
@@ -224,7 +230,6 @@ private slots:
 
     void followsChanges()
     {
-        using Change = std::function<void(QWidget*, QGroupBox*)>;
         QFETCH(QString, title);
         QFETCH(Change, change);
 

@@ -105,13 +105,7 @@ private slots:
         QApplication::setPalette(DarkPalette());
         const QImage dark = DrawnWindow();
         QVERIFY(!light.isNull() && !dark.isNull());
-        QCOMPARE(dark.size(), light.size());
-        int differing = 0;
-        for (int y = 0; y < light.height(); ++y) {
-            for (int x = 0; x < light.width(); ++x)
-                differing += light.pixel(x, y) != dark.pixel(x, y) ? 1 : 0;
-        }
-        QCOMPARE(differing, 0);
+        QCOMPARE(dark, light);
     }
 
     void designedColoursUnderDarkDesktop()
@@ -155,16 +149,13 @@ private slots:
             QVERIFY(!button->isEnabled() && !button->text().isEmpty());
             const QImage cell = window.copy(QRect(button->mapTo(&form, QPoint(0, 0)), button->size()));
             // The face is the commonest colour, the text's strokes the darkest.
+            const QImage inside = cell.copy(cell.rect().adjusted(4, 4, -4, -4));
             std::map<QRgb, int> counts;
-            QColor darkest = Qt::white;
-            for (int y = 4; y < cell.height() - 4; ++y) {
-                for (int x = 4; x < cell.width() - 4; ++x) {
-                    const QColor pixel = cell.pixelColor(x, y);
-                    ++counts[pixel.rgb()];
-                    if (Luminance(pixel) < Luminance(darkest))
-                        darkest = pixel;
-                }
+            for (int y = 0; y < inside.height(); ++y) {
+                for (int x = 0; x < inside.width(); ++x)
+                    ++counts[inside.pixel(x, y)];
             }
+            const QColor darkest = Darkest(inside);
             const auto face = std::max_element(counts.begin(), counts.end(),
                                                [](const auto& a, const auto& b) { return a.second < b.second; });
             const double contrast = Contrast(QColor(face->first), darkest);

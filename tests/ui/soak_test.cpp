@@ -23,9 +23,7 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -46,9 +44,7 @@ namespace {
 // Both refuse a value they cannot use (std::invalid_argument).
 std::uint64_t SeedFromEnvironment()
 {
-    return SeedSetting("SOAK_SEED", std::random_device{}()
-                                        ^ static_cast<std::uint64_t>(
-                                            std::chrono::steady_clock::now().time_since_epoch().count()));
+    return SeedSetting("SOAK_SEED", RandomHeights::ClockSeed());
 }
 
 long EventsFromEnvironment() { return CountSetting("SOAK_EVENTS", SOAK_EVENTS); }
