@@ -9,18 +9,15 @@
 #include "ui/window_palette.h"
 #include "ui/window_style.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStatusBar>
 
 #include <exception>
 
@@ -106,13 +103,7 @@ void TForm1::BuildControls()
     bitBtn2_ = controls.Get<QPushButton>(QStringLiteral("BitBtn2"));
     bitBtn3_ = controls.Get<QPushButton>(QStringLiteral("BitBtn3"));
     fixedTabOrder_ = controls.TabOrder();
-    for (std::size_t i = 0; i < outputControls_.labels.size(); ++i)
-        outputControls_.labels[i] = controls.Get<QLabel>(QStringLiteral("Label%1").arg(i + 1));
-    for (std::size_t i = 0; i < outputControls_.lists.size(); ++i)
-        outputControls_.lists[i] = controls.Get<greedy::ui::ListBox>(QStringLiteral("ListBox%1").arg(i + 1));
-    for (std::size_t i = 0; i < outputControls_.grids.size(); ++i)
-        outputControls_.grids[i] = controls.Get<greedy::ui::StringGrid>(QStringLiteral("StringGrid%1").arg(i + 1));
-    outputControls_.start = bitBtn3_;
+    outputControls_ = greedy::ui::OutputControlsOf(controls);
 
     connect(bitBtn1_, &QPushButton::clicked, this, &QWidget::close);
     connect(bitBtn2_, &QPushButton::clicked, this, &TForm1::BitBtn2Click);

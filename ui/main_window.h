@@ -9,13 +9,11 @@
 #include <QMainWindow>
 #include <QString>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
 
 class QGroupBox;
-class QLabel;
 class QPushButton;
 class QScrollArea;
 

@@ -5,6 +5,8 @@
 // rebuilds that layout whenever its font or style changes, so the panels sit
 // in a container of their own that the bar does not manage.
 
+#include "logic/outputs.h"
+
 #include <array>
 
 class QLabel;
@@ -15,7 +17,7 @@ namespace greedy::ui {
 
 struct StatusBarParts {
     QStatusBar* bar = nullptr;
-    std::array<QLabel*, 11> panels{};
+    std::array<QLabel*, StatusPanelCount> panels{};
 };
 
 // Fixed widths of panels 0 to 9; panel 10 begins 740 px from the bar's left edge.

@@ -16,15 +16,12 @@ namespace {
 // window is first painted. Its size is given instead.
 class CaptionRow final : public QHeaderView {
 public:
-    CaptionRow(int height, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), height_(height)
+    explicit CaptionRow(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
     {
-        setFixedHeight(height);
+        setFixedHeight(StringGrid::RowHeight);
     }
 
-    QSize sizeHint() const override { return {length(), height_}; }
-
-private:
-    int height_;
+    QSize sizeHint() const override { return {length(), StringGrid::RowHeight}; }
 };
 
 } // namespace
@@ -52,7 +49,7 @@ StringGrid::StringGrid(const QString& name, int columns, int rows, GridModel::Gr
     setCornerButtonEnabled(false);
 
     // Fixed section sizes also spare the view from measuring every row.
-    auto* header = new CaptionRow(RowHeight, this);
+    auto* header = new CaptionRow(this);
     setHorizontalHeader(header);
     header->setMinimumSectionSize(0);
     header->setDefaultSectionSize(look.columnWidth);

@@ -1,6 +1,7 @@
 #include "ui/window_outputs.h"
 
 #include "ui/cell_board.h"
+#include "ui/form_design.h"
 #include "ui/list_box.h"
 #include "ui/string_grid.h"
 
@@ -13,6 +14,19 @@
 #include <utility>
 
 namespace greedy::ui {
+
+OutputControls OutputControlsOf(const FixedControls& controls)
+{
+    OutputControls found;
+    for (std::size_t i = 0; i < found.labels.size(); ++i)
+        found.labels[i] = controls.Get<QLabel>(QStringLiteral("Label%1").arg(i + 1));
+    for (std::size_t i = 0; i < found.lists.size(); ++i)
+        found.lists[i] = controls.Get<ListBox>(QStringLiteral("ListBox%1").arg(i + 1));
+    for (std::size_t i = 0; i < found.grids.size(); ++i)
+        found.grids[i] = controls.Get<StringGrid>(QStringLiteral("StringGrid%1").arg(i + 1));
+    found.start = controls.Get<QPushButton>(QStringLiteral("BitBtn3"));
+    return found;
+}
 
 namespace {
 
@@ -98,8 +112,9 @@ void WindowOutputs::ShowLabelText(std::size_t index, const QString& text)
         return;
     label->setText(text);
     label->adjustSize();
+    // The right label of a pair is placed by the width of the left one.
     for (const auto& [left, right] : ResultPairs) {
-        if (index == left || index == right)
+        if (index == left)
             KeepResultsApart(left, right);
     }
     LabelState& state = labelStates_[index];

@@ -32,6 +32,12 @@ struct OutputControls {
     CellBoard* board = nullptr;
 };
 
+class FixedControls;
+
+// The fixed controls among them, found by their names: every label, list and
+// grid, and BitBtn3. The status panels and the board are made elsewhere.
+OutputControls OutputControlsOf(const FixedControls& controls);
+
 // Two results side by side: the right one at its designed place as long as
 // the text of the one to its left leaves room, else this many pixels right of
 // the left label's end. With the glyphs' own side bearings that leaves about

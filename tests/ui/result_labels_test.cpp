@@ -37,14 +37,7 @@ private slots:
         content_->setObjectName(QStringLiteral("Form1Content"));
         content_->setFixedSize(1345, 793);
         const ui::FixedControls controls = ui::BuildFixedControls(content_.get(), ui::FixedControlDesign());
-        ui::OutputControls bound;
-        for (std::size_t i = 0; i < bound.labels.size(); ++i)
-            bound.labels[i] = controls.Get<QLabel>(QStringLiteral("Label%1").arg(i + 1));
-        for (std::size_t i = 0; i < bound.lists.size(); ++i)
-            bound.lists[i] = controls.Get<ui::ListBox>(QStringLiteral("ListBox%1").arg(i + 1));
-        for (std::size_t i = 0; i < bound.grids.size(); ++i)
-            bound.grids[i] = controls.Get<ui::StringGrid>(QStringLiteral("StringGrid%1").arg(i + 1));
-        outputs_.Bind(bound);
+        outputs_.Bind(ui::OutputControlsOf(controls));
         content_->show();
         QVERIFY(QTest::qWaitForWindowExposed(content_.get()));
     }
