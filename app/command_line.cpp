@@ -67,6 +67,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args)
             if (i + 1 == args.size() || args[i + 1].empty())
                 return Error(std::string(arg) + " braucht den Namen eines Fenstersystems, z. B. xcb");
             ++i;
+            result.platformChosen = true;
             continue;
         }
 

@@ -23,6 +23,9 @@ struct CommandLine {
     // What to print for every action but Run: the help, the version line or
     // one line saying what is wrong. Ends with a line break.
     std::string text;
+    // Whether Qt's window system is chosen with -platform NAME (or
+    // --platform NAME), which Qt reads itself.
+    bool platformChosen = false;
 };
 
 // `args` without the program's own name.

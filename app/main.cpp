@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
     const greedy::app::CommandLine command = greedy::app::ParseCommandLine(argc, argv);
     if (command.action != greedy::app::CommandLine::Action::Run)
         return greedy::app::Finish(command);
-    if (const auto missing = greedy::ui::MissingDisplayMessage(argc, argv)) {
+    if (const auto missing = greedy::ui::MissingDisplayMessage(command.platformChosen)) {
         std::cerr << *missing << '\n';
         return 1;
     }

@@ -3,7 +3,6 @@
 #include <QtGlobal>
 
 #include <cstdlib>
-#include <string_view>
 
 namespace greedy::ui {
 
@@ -17,17 +16,10 @@ bool Set(const EnvironmentLookup& environment, const char* name)
 
 } // namespace
 
-bool DisplayChosen(int argc, const char* const* argv, const EnvironmentLookup& environment)
+bool DisplayChosen(bool platformChosen, const EnvironmentLookup& environment)
 {
-    if (Set(environment, "DISPLAY") || Set(environment, "WAYLAND_DISPLAY") || Set(environment, "QT_QPA_PLATFORM"))
-        return true;
-    // Qt takes its options with one dash or two, the value as the next word.
-    for (int i = 1; i + 1 < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if ((arg == "-platform" || arg == "--platform") && !std::string_view(argv[i + 1]).empty())
-            return true;
-    }
-    return false;
+    return platformChosen || Set(environment, "DISPLAY") || Set(environment, "WAYLAND_DISPLAY")
+        || Set(environment, "QT_QPA_PLATFORM");
 }
 
 std::string NoDisplayText()
@@ -36,7 +28,7 @@ std::string NoDisplayText()
            "(weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).";
 }
 
-std::optional<std::string> MissingDisplayMessage(int argc, const char* const* argv)
+std::optional<std::string> MissingDisplayMessage(bool platformChosen)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
     const auto environment = [](const char* name) -> std::optional<std::string> {
@@ -45,11 +37,10 @@ std::optional<std::string> MissingDisplayMessage(int argc, const char* const* ar
             return std::nullopt;
         return std::string(value);
     };
-    if (!DisplayChosen(argc, argv, environment))
+    if (!DisplayChosen(platformChosen, environment))
         return NoDisplayText();
 #else
-    (void)argc;
-    (void)argv;
+    (void)platformChosen;
 #endif
     return std::nullopt;
 }

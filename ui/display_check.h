@@ -12,15 +12,15 @@ namespace greedy::ui {
 using EnvironmentLookup = std::function<std::optional<std::string>(const char* name)>;
 
 // Whether a window can be tried: a display is named by DISPLAY or
-// WAYLAND_DISPLAY, or a platform is chosen by "-platform NAME" (also
-// "--platform") on the command line or by QT_QPA_PLATFORM. Empty values count
-// as unset.
-bool DisplayChosen(int argc, const char* const* argv, const EnvironmentLookup& environment);
+// WAYLAND_DISPLAY, or a platform is chosen on the command line
+// (`platformChosen`, as the command line's reading found) or by
+// QT_QPA_PLATFORM. Empty values count as unset.
+bool DisplayChosen(bool platformChosen, const EnvironmentLookup& environment);
 
 // The one line (without line end) to print when no display can be tried on
 // this system, or nullopt when the program can go on. Only systems that find
 // their display through those variables ask for one.
-std::optional<std::string> MissingDisplayMessage(int argc, const char* const* argv);
+std::optional<std::string> MissingDisplayMessage(bool platformChosen);
 
 // The line itself.
 std::string NoDisplayText();

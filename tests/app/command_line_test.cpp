@@ -17,6 +17,7 @@ struct Case {
     std::optional<std::uint64_t> seed = std::nullopt;
     // For errors: a piece of the one line that must name the fault.
     std::string_view mentions = {};
+    bool platformChosen = false;
 };
 
 std::string Shown(const std::vector<std::string_view>& args)
@@ -61,8 +62,10 @@ TEST(CommandLine, ReadsEachCase)
         {{"-seed", "7"}, Action::Error, std::nullopt, "unbekannte Option „-seed“"},
         {{"--help=1"}, Action::Error, std::nullopt, "unbekannte Option „--help=1“"},
         // Qt's choice of window system passes through to Qt.
-        {{"-platform", "xcb"}, Action::Run},
-        {{"--platform", "offscreen", "--seed", "3"}, Action::Run, 3},
+        {{"-platform", "xcb"}, Action::Run, std::nullopt, {}, true},
+        {{"--platform", "offscreen", "--seed", "3"}, Action::Run, 3, {}, true},
+        {{"--seed", "4", "-platform", "xcb"}, Action::Run, 4, {}, true},
+        {{"--seed", "-platform"}, Action::Error, std::nullopt, "„-platform“"},
         {{"-platform"}, Action::Error, std::nullopt, "-platform braucht"},
         {{"-platform", ""}, Action::Error, std::nullopt, "-platform braucht"},
         {{"--"}, Action::Error, std::nullopt, "unbekannte Option „--“"},
@@ -73,6 +76,7 @@ TEST(CommandLine, ReadsEachCase)
         const CommandLine result = ParseCommandLine(c.args);
         EXPECT_EQ(result.action, c.action);
         EXPECT_EQ(result.seed, c.seed);
+        EXPECT_EQ(result.platformChosen, c.platformChosen);
         if (c.action == Action::Run) {
             EXPECT_EQ(result.text, "");
         }

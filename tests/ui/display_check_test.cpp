@@ -7,13 +7,11 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
 using greedy::ui::DisplayChosen;
 
 using Environment = std::map<std::string, std::string>;
 Q_DECLARE_METATYPE(Environment)
-Q_DECLARE_METATYPE(std::vector<std::string>)
 
 class DisplayCheckTest : public QObject {
     Q_OBJECT
@@ -22,45 +20,37 @@ private slots:
     void decision_data()
     {
         QTest::addColumn<Environment>("environment");
-        QTest::addColumn<std::vector<std::string>>("arguments");
+        // Whether -platform NAME was given; the command line's own test
+        // holds what counts as given.
+        QTest::addColumn<bool>("platformChosen");
         QTest::addColumn<bool>("chosen");
 
-        using Args = std::vector<std::string>;
-        QTest::newRow("nothing") << Environment{} << Args{} << false;
-        QTest::newRow("X display") << Environment{{"DISPLAY", ":0"}} << Args{} << true;
-        QTest::newRow("Wayland display") << Environment{{"WAYLAND_DISPLAY", "wayland-0"}} << Args{} << true;
-        QTest::newRow("both") << Environment{{"DISPLAY", ":1"}, {"WAYLAND_DISPLAY", "wayland-0"}} << Args{} << true;
-        QTest::newRow("empty DISPLAY") << Environment{{"DISPLAY", ""}} << Args{} << false;
-        QTest::newRow("empty WAYLAND_DISPLAY") << Environment{{"WAYLAND_DISPLAY", ""}} << Args{} << false;
-        QTest::newRow("QT_QPA_PLATFORM") << Environment{{"QT_QPA_PLATFORM", "offscreen"}} << Args{} << true;
-        QTest::newRow("empty QT_QPA_PLATFORM") << Environment{{"QT_QPA_PLATFORM", ""}} << Args{} << false;
-        QTest::newRow("-platform") << Environment{} << Args{"-platform", "offscreen"} << true;
-        QTest::newRow("--platform") << Environment{} << Args{"--platform", "vnc"} << true;
-        QTest::newRow("-platform among others") << Environment{} << Args{"--seed", "4", "-platform", "xcb"} << true;
-        QTest::newRow("-platform without a name") << Environment{} << Args{"-platform"} << false;
-        QTest::newRow("-platform with an empty name") << Environment{} << Args{"-platform", ""} << false;
-        QTest::newRow("platform as a value") << Environment{} << Args{"--seed", "-platform"} << false;
-        QTest::newRow("other variables") << Environment{{"XDG_SESSION_TYPE", "x11"}, {"TERM", "xterm"}} << Args{}
+        QTest::newRow("nothing") << Environment{} << false << false;
+        QTest::newRow("X display") << Environment{{"DISPLAY", ":0"}} << false << true;
+        QTest::newRow("Wayland display") << Environment{{"WAYLAND_DISPLAY", "wayland-0"}} << false << true;
+        QTest::newRow("both") << Environment{{"DISPLAY", ":1"}, {"WAYLAND_DISPLAY", "wayland-0"}} << false << true;
+        QTest::newRow("empty DISPLAY") << Environment{{"DISPLAY", ""}} << false << false;
+        QTest::newRow("empty WAYLAND_DISPLAY") << Environment{{"WAYLAND_DISPLAY", ""}} << false << false;
+        QTest::newRow("QT_QPA_PLATFORM") << Environment{{"QT_QPA_PLATFORM", "offscreen"}} << false << true;
+        QTest::newRow("empty QT_QPA_PLATFORM") << Environment{{"QT_QPA_PLATFORM", ""}} << false << false;
+        QTest::newRow("-platform") << Environment{} << true << true;
+        QTest::newRow("-platform, empty DISPLAY") << Environment{{"DISPLAY", ""}} << true << true;
+        QTest::newRow("other variables") << Environment{{"XDG_SESSION_TYPE", "x11"}, {"TERM", "xterm"}} << false
                                          << false;
     }
 
     void decision()
     {
         QFETCH(Environment, environment);
-        QFETCH(std::vector<std::string>, arguments);
+        QFETCH(bool, platformChosen);
         QFETCH(bool, chosen);
-
-        std::vector<const char*> argv{"greedy-algorithmus"};
-        for (const std::string& argument : arguments)
-            argv.push_back(argument.c_str());
-        argv.push_back(nullptr);
         const auto lookup = [&environment](const char* name) -> std::optional<std::string> {
             const auto found = environment.find(name);
             if (found == environment.end())
                 return std::nullopt;
             return found->second;
         };
-        QCOMPARE(DisplayChosen(static_cast<int>(argv.size()) - 1, argv.data(), lookup), chosen);
+        QCOMPARE(DisplayChosen(platformChosen, lookup), chosen);
     }
 
     // One line, in German, naming what is missing.
