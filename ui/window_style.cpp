@@ -68,6 +68,36 @@ public:
     }
 };
 
+// An icon engine that hands the drawing requests on to a Qt icon of its
+// own, the one `Source` gives for a size in device pixels.
+class ForwardingIconEngine : public QIconEngine {
+public:
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Source(size).actualSize(size, mode, state);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Source(size).pixmap(size, 1.0, mode, state);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        const QSize logical = scale > 0 ? size / scale : size;
+        return Source(size).pixmap(logical, scale, mode, state);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatio() : 1.0;
+        Source(rect.size() * ratio).paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+protected:
+    virtual QIcon& Source(const QSize& devicePixels) = 0;
+};
+
 // A stock glyph that Qt's common style builds from one picture file per
 // size. Qt's icon draws a requested size from the smallest picture that
 // covers it (or the largest, when none does) and scales that down; this
@@ -76,7 +106,7 @@ public:
 // the picture chosen for a size is always among those read, the icon of its
 // own picks the same picture as the full set would, so every pixel, and the
 // greyed glyph of a disabled button, comes out as the style's icon would.
-class StockGlyphEngine final : public QIconEngine {
+class StockGlyphEngine final : public ForwardingIconEngine {
 public:
     static constexpr std::array<int, 3> Sides{16, 32, 128};
 
@@ -98,34 +128,12 @@ public:
         return pictures_.availableSizes(mode, state);
     }
 
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return Covering(size).actualSize(size, mode, state);
-    }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return Covering(size).pixmap(size, 1.0, mode, state);
-    }
-
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
-    {
-        const QSize logical = scale > 0 ? size / scale : size;
-        return Covering(size).pixmap(logical, scale, mode, state);
-    }
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatio() : 1.0;
-        Covering(rect.size() * ratio).paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-
-private:
+protected:
     // The pictures read so far, with the one the full set would draw `size`
     // from among them. Qt compares areas; a picture that is not quite square
     // (the largest, see above) changes nothing, as the largest is taken
     // whenever no picture covers the size.
-    QIcon& Covering(const QSize& size)
+    QIcon& Source(const QSize& size) override
     {
         const qint64 wanted = qint64(size.width()) * size.height();
         const auto covering = std::find_if(Sides.begin(), Sides.end(),
@@ -134,6 +142,7 @@ private:
         return pictures_;
     }
 
+private:
     void Read(std::size_t index)
     {
         if (read_[index])
@@ -149,7 +158,7 @@ private:
 
 // Stands in for the icon of a file until the icon is first asked for
 // pixels, sizes or names, then hands every request on to it.
-class IconWhenDrawnEngine final : public QIconEngine {
+class IconWhenDrawnEngine final : public ForwardingIconEngine {
 public:
     explicit IconWhenDrawnEngine(const QString& file) : file_(file) {}
 
@@ -166,26 +175,8 @@ public:
         return Icon().availableSizes(mode, state);
     }
 
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return Icon().actualSize(size, mode, state);
-    }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return Icon().pixmap(size, 1.0, mode, state);
-    }
-
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
-    {
-        const QSize logical = scale > 0 ? size / scale : size;
-        return Icon().pixmap(logical, scale, mode, state);
-    }
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
+protected:
+    QIcon& Source(const QSize&) override { return Icon(); }
 
 private:
     QIcon& Icon()
