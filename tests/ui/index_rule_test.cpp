@@ -1,7 +1,7 @@
 // Indexes that come in from outside follow one rule in every build: a cell
-// outside 1..256, a status panel outside 0..10 or a grid cell outside the
-// grid throws std::out_of_range, which the window's handler boundary
-// reports; the edges themselves are accepted.
+// outside 1..256 or a status panel outside 0..10 throws std::out_of_range,
+// which the window's handler boundary reports; the edges themselves are
+// accepted. (A grid cell outside its grid: grid_model_test.)
 
 #include "ui/cell_board.h"
 #include "ui/window_outputs.h"
