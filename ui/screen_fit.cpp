@@ -83,8 +83,9 @@ private:
         if (window_ != nullptr && window_->isVisible() && !frame.isNull()
             && WindowPlace{window_->pos(), window_->size()} == placed_) {
             QScreen* screen = window_->screen() != nullptr ? window_->screen() : ScreenAt(designed_.topLeft(), window_);
-            const WindowPlace place =
-                FitToArea(designed_, frame, screen->availableGeometry(), window_->minimumSize().expandedTo({1, 1}));
+            const WindowPlace place = screen != nullptr ? FitToArea(designed_, frame, screen->availableGeometry(),
+                                                                    window_->minimumSize().expandedTo({1, 1}))
+                                                        : placed_;
             if (place != placed_)
                 Apply(window_, place);
         }
