@@ -91,22 +91,10 @@ public:
 
     bool CanStart() const { return bitBtn3_->isEnabled(); }
 
-    // Cells whose buttons can be clicked now.
-    std::vector<CellNo> Offered() const
-    {
-        std::vector<CellNo> offered;
-        for (CellNo k = 1; k <= CellCount; ++k) {
-            const QPushButton* button = cells_[static_cast<std::size_t>(k - 1)];
-            if (!button->isHidden() && button->isEnabled())
-                offered.push_back(k);
-        }
-        return offered;
-    }
-
     // One of the offered cells, picked at random; 0 when the walk is stuck.
     CellNo PickOffered(std::mt19937& pick) const
     {
-        const std::vector<CellNo> offered = Offered();
+        const std::vector<CellNo> offered = testing::OfferedCells(cells_);
         if (offered.empty())
             return 0;
         return offered[std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(pick)];

@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QWidget>
 
+#include <array>
 #include <stdexcept>
 #include <vector>
 
@@ -78,16 +79,25 @@ inline bool ShowsColour(QWidget* widget, const QColor& colour)
     return false;
 }
 
-// Cells whose buttons can be clicked now: visible and enabled.
-inline std::vector<CellNo> OfferedCells(QWidget& form)
+// Cells whose buttons can be clicked now: visible and enabled. `buttons`
+// holds cell k's button at k - 1.
+inline std::vector<CellNo> OfferedCells(const std::array<QPushButton*, CellCount>& buttons)
 {
     std::vector<CellNo> cells;
     for (CellNo k = 1; k <= CellCount; ++k) {
-        const QPushButton* button = CellButton(form, k);
+        const QPushButton* button = buttons[static_cast<std::size_t>(k - 1)];
         if (!button->isHidden() && button->isEnabled())
             cells.push_back(k);
     }
     return cells;
+}
+
+inline std::vector<CellNo> OfferedCells(QWidget& form)
+{
+    std::array<QPushButton*, CellCount> buttons{};
+    for (CellNo k = 1; k <= CellCount; ++k)
+        buttons[static_cast<std::size_t>(k - 1)] = CellButton(form, k);
+    return OfferedCells(buttons);
 }
 
 } // namespace greedy::testing
