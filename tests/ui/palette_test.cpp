@@ -62,16 +62,20 @@ double Contrast(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The window as drawn, started under the application palette in force now.
-QImage DrawnWindow()
-{
-    ScriptedHeights heights({PeakTerrain()});
-    TForm1 form(heights);
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
-        return {};
-    return form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+// The window started under the application palette in force now, shown,
+// and its picture (null where it never showed).
+struct ShownWindow {
+    ShownWindow() : heights({PeakTerrain()}), form(heights)
+    {
+        form.show();
+        if (QTest::qWaitForWindowExposed(&form))
+            picture = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    ScriptedHeights heights;
+    TForm1 form;
+    QImage picture;
+};
 
 QColor Darkest(const QImage& image)
 {
@@ -101,9 +105,9 @@ private slots:
 
     void darkDesktopLooksLikeLight()
     {
-        const QImage light = DrawnWindow();
+        const QImage light = ShownWindow().picture;
         QApplication::setPalette(DarkPalette());
-        const QImage dark = DrawnWindow();
+        const QImage dark = ShownWindow().picture;
         QVERIFY(!light.isNull() && !dark.isNull());
         QCOMPARE(dark, light);
     }
@@ -111,11 +115,10 @@ private slots:
     void designedColoursUnderDarkDesktop()
     {
         QApplication::setPalette(DarkPalette());
-        ScriptedHeights heights({PeakTerrain()});
-        TForm1 form(heights);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const QImage window = form.grab().toImage();
+        ShownWindow shown;
+        QVERIFY(!shown.picture.isNull());
+        TForm1& form = shown.form;
+        const QImage& window = shown.picture;
 
         // Face, lists and grids as designed.
         QCOMPARE(PixelOf(window, form, Find<QWidget>(form, "Panel1"), {20, 30}), QColor(240, 240, 240));
@@ -138,11 +141,10 @@ private slots:
     void inactiveHeightsReadable()
     {
         QApplication::setPalette(DarkPalette());
-        ScriptedHeights heights({PeakTerrain()});
-        TForm1 form(heights);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const QImage window = form.grab().toImage();
+        ShownWindow shown;
+        QVERIFY(!shown.picture.isNull());
+        TForm1& form = shown.form;
+        const QImage& window = shown.picture;
 
         for (const CellNo k : {1, 120, 200}) {
             const QPushButton* button = CellButton(form, k);
