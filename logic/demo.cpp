@@ -14,6 +14,12 @@ void Demo::StartWalk() { greedy::StartWalk(walk_, terrain_, profiles_, out_, sep
 
 void Demo::StepTo(CellNo k) { greedy::StepTo(walk_, k, terrain_, profiles_, out_, separator_); }
 
+int Demo::ProfilesAtStake() const
+{
+    const int filed = profiles_.ProfileNo - 1;
+    return filed + (walk_.StepsTaken() > 0 ? 1 : 0);
+}
+
 // The order matters when drawing the new terrain fails halfway: what was
 // filed and cleared before stays shown, and the walk and profile number are
 // left as they were.

@@ -26,6 +26,11 @@ public:
     // profile.
     void CloseProfile();
 
+    // How many profiles' results ending the program now would lose: every
+    // profile filed so far, and the current one once its walk has left the
+    // start cell. A walk that has only started has nothing to lose yet.
+    int ProfilesAtStake() const;
+
     // Used for texts written from now on; texts already shown stay.
     void SetDecimalSeparator(std::string_view separator) { separator_ = separator; }
     const std::string& DecimalSeparator() const { return separator_; }

@@ -22,6 +22,8 @@ struct Walk {
     CellArray<bool> Visited; // uncovered cells of the current terrain
 
     bool Started() const { return LastCell != 0; }
+    // Steps to a cell after the start cell.
+    int StepsTaken() const { return Started() ? StepNo - 2 : 0; }
 };
 
 // The cells around k on the 16 x 16 board, in the order they are offered:

@@ -330,6 +330,7 @@ void CellBoard::SetButtonVisible(CellNo k, bool visible)
         panel->hide();
     } else {
         panel->show();
+        ReleaseFocus(button);
         button->hide();
     }
 }
@@ -337,16 +338,33 @@ void CellBoard::SetButtonVisible(CellNo k, bool visible)
 void CellBoard::SetButtonEnabled(CellNo k, bool enabled)
 {
     QPushButton* button = buttons_[Index(k)];
-    if (button->isEnabled() != enabled)
-        button->setEnabled(enabled);
+    if (button->isEnabled() == enabled)
+        return;
+    if (!enabled)
+        ReleaseFocus(button);
+    button->setEnabled(enabled);
 }
 
 void CellBoard::DisableAllButtons()
 {
     for (QPushButton* button : buttons_) {
-        if (button->isEnabled())
+        if (button->isEnabled()) {
+            ReleaseFocus(button);
             button->setEnabled(false);
+        }
     }
+}
+
+// Qt hands the focus of a control that is hidden or disabled on to the next
+// one in the Tab order, past the disabled cells: that is "Schließen", and a
+// second Space after a step would end the lesson. Given up first, the focus
+// stays with the window and no control holds it; Tab then starts again from
+// the first offered cell. The window's own record counts too: an inactive
+// window would give the focus back to the hidden button when activated.
+void CellBoard::ReleaseFocus(QPushButton* button)
+{
+    if (button->window()->focusWidget() == button)
+        button->clearFocus();
 }
 
 // All number labels share one font and show 1 to 256. Measuring each text

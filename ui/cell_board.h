@@ -55,6 +55,7 @@ private:
     // throws std::out_of_range, as for every output (see logic/outputs.h).
     static std::size_t Index(CellNo k);
     void MarkBoardForRepaint();
+    static void ReleaseFocus(QPushButton* button);
 
     QWidget* groupBox_;
     bool boardMarked_ = false;

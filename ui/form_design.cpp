@@ -96,7 +96,7 @@ std::vector<ControlDesign> MakeDesign()
          .tabPosition = 8,
          .grid = GridDesign{.columns = 3, .rows = 257, .growth = GridModel::Growth::Fixed,
                             .fixed = GradientActiveCaption, .columnWidth = 70,
-                            .headers = {"Platz", "Pos.", "Hight"}}},
+                            .headers = {"Platz", "Pos.", "Hight"}, .followsNewRows = true}},
         {.name = "StaticText13", .kind = K::StaticText, .parent = "GroupBox3", .rect = {8, 24, 126, 17},
          .caption = "Abstand zum Maximalwert"},
         {.name = "StringGrid3", .kind = K::StringGrid, .parent = "GroupBox3", .rect = {8, 296, 217, 409},
@@ -104,7 +104,7 @@ std::vector<ControlDesign> MakeDesign()
          .tabPosition = 9,
          .grid = GridDesign{.columns = 3, .rows = 100, .growth = GridModel::Growth::GrowOnWrite,
                             .fixed = Desktop, .background = Blue, .columnWidth = 64,
-                            .headers = {"Platz", "MAX", "Percent"}}},
+                            .headers = {"Platz", "MAX", "Percent"}, .followsNewRows = true}},
         {.name = "StaticText11", .kind = K::StaticText, .parent = "GroupBox3", .rect = {8, 280, 111, 17},
          .caption = "Liste der Maximalwerte"},
         {.name = "StaticText12", .kind = K::StaticText, .parent = "GroupBox3", .rect = {8, 720, 64, 17},
@@ -171,6 +171,7 @@ QWidget* Make(const ControlDesign& row, QWidget* parent)
                                      .background = shape.background, .columnWidth = shape.columnWidth},
                                     parent);
         grid->setGeometry(row.rect);
+        grid->SetFollowsNewRows(shape.followsNewRows);
         for (int column = 0; column < shape.headers.size(); ++column)
             grid->Model().SetCell(column, 0, shape.headers[column]);
         return grid;

@@ -48,6 +48,7 @@ struct GridDesign {
     std::optional<QColor> background{};
     int columnWidth = 64;
     QStringList headers{};
+    bool followsNewRows = false; // scrolls to show each row written
 };
 
 struct ControlDesign {

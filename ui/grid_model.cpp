@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace greedy::ui {
 
@@ -48,6 +49,8 @@ void GridModel::SetCell(int column, int row, const QString& text)
         return;
     slot = text;
     MarkDirty(column, row);
+    if (row > 0 && !text.isEmpty())
+        newestRow_ = std::max(newestRow_, row);
 }
 
 QString GridModel::Cell(int column, int row) const
@@ -84,7 +87,7 @@ void GridModel::MarkDirty(int column, int row)
     dirtyRight_ = std::max(dirtyRight_, column);
 }
 
-void GridModel::Flush()
+int GridModel::Flush()
 {
     if (headerDirty_) {
         headerDirty_ = false;
@@ -97,6 +100,7 @@ void GridModel::Flush()
         dirtyBottom_ = -1;
         emit dataChanged(topLeft, bottomRight, {Qt::DisplayRole});
     }
+    return std::exchange(newestRow_, 0);
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_ - 1; }

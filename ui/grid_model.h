@@ -38,8 +38,10 @@ public:
     QString Cell(int column, int row) const;
     int GridRows() const { return rows_; }
 
-    // Tells the views about everything written since the last Flush.
-    void Flush();
+    // Tells the views about everything written since the last Flush, and
+    // returns the last grid row given a non-empty text since then among the
+    // rows the grid shows (0: none).
+    int Flush();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -67,6 +69,7 @@ private:
     int dirtyBottom_ = -1;
     int dirtyLeft_ = 0;
     int dirtyRight_ = -1;
+    int newestRow_ = 0;
 };
 
 } // namespace greedy::ui

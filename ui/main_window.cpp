@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "logic/messages.h"
 #include "ui/cell_board.h"
 #include "ui/form_design.h"
 #include "ui/list_box.h"
@@ -9,7 +10,9 @@
 #include "ui/window_palette.h"
 #include "ui/window_style.h"
 
+#include <QCloseEvent>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
@@ -19,6 +22,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 
+#include <algorithm>
 #include <exception>
 
 // Resources of a static library must be registered by hand; the macro
@@ -78,6 +82,10 @@ TForm1::TForm1(std::unique_ptr<greedy::HeightSource> ownHeights, greedy::HeightS
     BuildStatusBar();
     greedy::ui::FitToScreen(this, {DesignedLeft, DesignedTop, ClientWidth, ClientHeight});
 
+    // The desktop session is ending: closing must not wait for an answer
+    // that nobody may give (the session would wait, or kill the program).
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { sessionEnding_ = true; });
+
     FormCreate();
 }
 
@@ -132,7 +140,7 @@ void TForm1::FormCreate()
 // The cell buttons first, then the fixed controls.
 void TForm1::SetTabOrder()
 {
-    std::vector<QWidget*> order;
+    std::vector<QWidget*>& order = tabOrder_;
     for (greedy::CellNo k = 1; k <= greedy::CellCount; ++k)
         order.push_back(board_->Button(k));
     order.insert(order.end(), fixedTabOrder_.begin(), fixedTabOrder_.end());
@@ -142,6 +150,30 @@ void TForm1::SetTabOrder()
     // Keys that press a button on behalf of the focused control.
     for (QWidget* widget : order)
         widget->installEventFilter(this);
+}
+
+// After a step no control holds the focus (see CellBoard). Qt would then go
+// on from wherever the window itself sits in its chain of controls; Tab
+// starts at the first control of the Tab order instead, Shift+Tab at the last.
+bool TForm1::focusNextPrevChild(bool next)
+{
+    if (focusWidget() != nullptr)
+        return QMainWindow::focusNextPrevChild(next);
+    auto takes = [this](QWidget* widget) {
+        return widget->isVisibleTo(this) && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) != 0;
+    };
+    QWidget* target = nullptr;
+    if (next) {
+        const auto found = std::find_if(tabOrder_.begin(), tabOrder_.end(), takes);
+        target = found != tabOrder_.end() ? *found : nullptr;
+    } else {
+        const auto found = std::find_if(tabOrder_.rbegin(), tabOrder_.rend(), takes);
+        target = found != tabOrder_.rend() ? *found : nullptr;
+    }
+    if (target == nullptr)
+        return false;
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
@@ -170,6 +202,32 @@ void TForm1::changeEvent(QEvent* event)
     if (event->type() == QEvent::LocaleChange)
         ApplyDecimalSeparator();
     QMainWindow::changeEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (ConfirmClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+// "Abbrechen" is the default and the Escape button, so a stray Space, Enter
+// or Esc keeps the window with its results.
+bool TForm1::ConfirmClose()
+{
+    const int atStake = demo_.ProfilesAtStake();
+    if (atStake == 0 || sessionEnding_ || qGuiApp->isSavingSession())
+        return true;
+    QMessageBox question(QMessageBox::Question, windowTitle(),
+                         QString::fromStdString(greedy::CloseQuestion(atStake)), QMessageBox::NoButton, this);
+    question.setObjectName(QStringLiteral("CloseQuestion"));
+    QPushButton* close = question.addButton(QStringLiteral("Schließen"), QMessageBox::AcceptRole);
+    QPushButton* cancel = question.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    question.setDefaultButton(cancel);
+    question.setEscapeButton(cancel);
+    question.exec();
+    return question.clickedButton() == close;
 }
 
 void TForm1::ApplyDecimalSeparator()

@@ -38,7 +38,10 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Asks first where closing would lose results (see ConfirmClose).
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // Uses `heights`, or `ownHeights` when it is null.
@@ -57,6 +60,9 @@ private:
     // Runs one handler to the end: shows what it wrote and turns an escaping
     // exception into a message box instead of ending the program.
     void RunHandler(const std::function<void()>& handler);
+    // Whether the window may close now: at once where nothing would be lost
+    // or the desktop session is ending, else when the user says so.
+    bool ConfirmClose();
 
     std::unique_ptr<greedy::HeightSource> ownHeights_;
     DecimalPointSource decimalPoint_;
@@ -69,6 +75,8 @@ private:
     QPushButton* bitBtn2_ = nullptr;
     QPushButton* bitBtn3_ = nullptr;
     std::vector<QWidget*> fixedTabOrder_; // the fixed controls that are Tab stops
+    std::vector<QWidget*> tabOrder_;      // the cell buttons, then those
     greedy::ui::OutputControls outputControls_;
     std::unique_ptr<greedy::ui::CellBoard> board_;
+    bool sessionEnding_ = false;
 };

@@ -71,4 +71,14 @@ StringGrid::StringGrid(const QString& name, int columns, int rows, GridModel::Gr
     setCurrentIndex(model_.index(0, 1));
 }
 
+void StringGrid::Flush()
+{
+    const int newest = model_.Flush();
+    if (!followsNewRows_ || newest == 0)
+        return;
+    // Rows just added reach the scroll bar's range only at the next layout.
+    executeDelayedItemsLayout();
+    scrollTo(model_.index(newest - 1, 1), QAbstractItemView::EnsureVisible);
+}
+
 } // namespace greedy::ui

@@ -33,8 +33,16 @@ public:
     GridModel& Model() { return model_; }
     const GridModel& Model() const { return model_; }
 
+    // A grid that follows new rows scrolls, at each Flush, just far enough
+    // to show the last row given a text, so that a step or a profile is
+    // never written out of sight.
+    void SetFollowsNewRows(bool follows) { followsNewRows_ = follows; }
+    // Shows what was written since the last Flush.
+    void Flush();
+
 private:
     GridModel model_;
+    bool followsNewRows_ = false;
 };
 
 } // namespace greedy::ui

@@ -63,7 +63,7 @@ void WindowOutputs::Bind(const OutputControls& controls)
 void WindowOutputs::Flush()
 {
     for (StringGrid* grid : controls_.grids)
-        grid->Model().Flush();
+        grid->Flush();
     for (ListBox* list : controls_.lists)
         list->Flush();
     for (std::size_t i = 0; i < labelStates_.size(); ++i)

@@ -1,4 +1,5 @@
 #include "logic/demo.h"
+#include "logic/messages.h"
 #include "logic/number_text.h"
 #include "logic/profiles.h"
 #include "logic/walk.h"
@@ -330,6 +331,52 @@ TEST_F(ProfilesTest, RunningSumsGiveTheBitsOfSummingEveryProfileAgain)
         ASSERT_EQ(demo.profiles().DistanceSum, again.DistanceSum) << "close " << close;
         ASSERT_EQ(demo.profiles().PercentSum, again.PercentSum) << "close " << close;
     }
+}
+
+// What closing the program would lose, after a sequence of actions on the
+// peak terrain: "S" starts a walk, "104" and "88" step there, "N" asks for a
+// new terrain.
+struct AtStakeCase {
+    const char* name;
+    std::vector<std::string> actions;
+    int profiles;
+};
+
+const std::vector<AtStakeCase> AtStakeCases{
+    {"NothingAtStartUp", {}, 0},
+    {"AStartedWalkWithoutAStep", {"S"}, 0},
+    {"OneStep", {"S", "104"}, 1},
+    {"TwoSteps", {"S", "104", "88"}, 1},
+    {"AFiledProfileWithoutAWalk", {"N"}, 1},
+    {"AFiledWalkAndAFreshStart", {"S", "104", "N", "S"}, 1},
+    {"TwoFiledAndAStepOnTheThird", {"S", "104", "N", "N", "S", "104"}, 3},
+};
+
+void PrintTo(const AtStakeCase& c, std::ostream* os) { *os << c.name; }
+
+class AtStakeTest : public ProfilesTest, public ::testing::WithParamInterface<AtStakeCase> {};
+
+TEST_P(AtStakeTest, CountsFiledProfilesAndAWalkThatHasLeftTheStart)
+{
+    Begin({PeakTerrain()});
+    for (const std::string& action : GetParam().actions) {
+        if (action == "S")
+            demo().StartWalk();
+        else if (action == "N")
+            demo().CloseProfile();
+        else
+            demo().StepTo(std::stoi(action));
+    }
+    EXPECT_EQ(demo().ProfilesAtStake(), GetParam().profiles);
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, AtStakeTest, ::testing::ValuesIn(AtStakeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CloseQuestion, NamesTheProfilesInSingularAndPlural)
+{
+    EXPECT_EQ(CloseQuestion(1), "Greedy-Algorithmus schließen? Die Ergebnisse von 1 Geländeprofil gehen verloren.");
+    EXPECT_EQ(CloseQuestion(3), "Greedy-Algorithmus schließen? Die Ergebnisse von 3 Geländeprofilen gehen verloren.");
 }
 
 } // namespace

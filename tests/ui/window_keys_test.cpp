@@ -1,6 +1,7 @@
 // Keyboard use of the window: focus at start, the Tab order, and the keys
 // that press buttons. Real key events go to the focused control.
 
+#include "support/close_question.h"
 #include "support/scripted_heights.h"
 #include "support/window_controls.h"
 #include "ui/main_window.h"
@@ -158,7 +159,165 @@ private slots:
             QCOMPARE(GridRow(form, "StringGrid2", 2), stepRow2Before);
     }
 
+
+    // A step hides the cell button that had the focus. The focus goes to no
+    // other control, so that a second Space or an Enter press nothing (the
+    // next control in the Tab order would be "Schließen"), and Tab starts
+    // again from the first offered cell.
+    void focusAfterAStep_data()
+    {
+        QTest::addColumn<bool>("byMouse");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("focusAfter"); // empty: no control
+        for (const bool mouse : {false, true}) {
+            const char* how = mouse ? "mouse step" : "keyboard step";
+            QTest::addRow("%s, then Space", how) << mouse << int(Qt::Key_Space) << int(Qt::NoModifier) << QString();
+            QTest::addRow("%s, then Return", how) << mouse << int(Qt::Key_Return) << int(Qt::NoModifier) << QString();
+            QTest::addRow("%s, then keypad Enter", how)
+                << mouse << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << QString();
+            QTest::addRow("%s, then Tab", how) << mouse << int(Qt::Key_Tab) << int(Qt::NoModifier)
+                                               << QStringLiteral("CellButton87");
+            QTest::addRow("%s, then Shift+Tab", how)
+                << mouse << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << QStringLiteral("StringGrid3");
+        }
+    }
+
+    void focusAfterAStep()
+    {
+        QFETCH(bool, byMouse);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, focusAfter);
+        TForm1& form = *form_;
+        QTest::keyClick(Find<QWidget>(form, "BitBtn3"), Qt::Key_Space);
+        QPushButton* cell = CellButton(form, 104);
+        if (byMouse) {
+            QTest::mouseClick(cell, Qt::LeftButton);
+        } else {
+            cell->setFocus();
+            QTest::keyClick(cell, Qt::Key_Space);
+        }
+        QCOMPARE(GridRow(form, "StringGrid2", 2), (QStringList{"2", "104", "19303"}));
+        QVERIFY(cell->isHidden());
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        QVERIFY(form.isActiveWindow());
+
+        const QuestionAnswerer answerer(QuestionAnswerer::Key(Qt::Key_Escape));
+        QTest::keyClick(form.windowHandle(), static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
+
+        QVERIFY(form.isVisible());
+        QVERIFY(!answerer.Seen().asked);
+        QCOMPARE(GridRow(form, "StringGrid2", 3), (QStringList{"", "", ""}));
+        QCOMPARE(GridText(form, "StringGrid3", 0, 1), QString());
+        if (focusAfter.isEmpty())
+            QCOMPARE(QApplication::focusWidget(), nullptr);
+        else
+            QCOMPARE(QApplication::focusWidget(), Find<QWidget>(form, focusAfter));
+    }
+
+    // Every way of closing asks once where a profile was filed or the walk
+    // has left the start cell; only "Schließen" on the question closes.
+    void closingAsks_data()
+    {
+        QTest::addColumn<QString>("before");  // F: file a profile, S: start, 104: step
+        QTest::addColumn<QString>("how");     // how the window is closed
+        QTest::addColumn<QString>("answer");  // a key name or the button clicked
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<QString>("question");
+        const QString one = QStringLiteral("Greedy-Algorithmus schließen? Die Ergebnisse von 1 Geländeprofil gehen verloren.");
+        const QString three = QStringLiteral("Greedy-Algorithmus schließen? Die Ergebnisse von 3 Geländeprofilen gehen verloren.");
+        QTest::newRow("Schließen pressed, Space") << "F" << "BitBtn1" << "Space" << false << one;
+        QTest::newRow("Alt+C, Esc") << "F" << "Alt+C" << "Esc" << false << one;
+        QTest::newRow("title bar, Return") << "F" << "title bar" << "Return" << false << one;
+        QTest::newRow("c on a grid, Schließen") << "F" << "c on StringGrid1" << "Schließen" << true << one;
+        QTest::newRow("title bar, Schließen") << "F" << "title bar" << "Schließen" << true << one;
+        QTest::newRow("a step, Abbrechen") << "S 104" << "BitBtn1" << "Abbrechen" << false << one;
+        QTest::newRow("two filed and a step, Schließen")
+            << "F F S 104" << "title bar" << "Schließen" << true << three;
+    }
+
+    void closingAsks()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, how);
+        QFETCH(QString, answer);
+        QFETCH(bool, closes);
+        QFETCH(QString, question);
+        TForm1& form = *form_;
+        Prepare(before);
+        const QStringList filedBefore = GridRow(form, "StringGrid3", 1);
+        const QStringList stepsBefore = GridRow(form, "StringGrid2", 2);
+
+        const QuestionAnswerer answerer(answer == "Space"    ? QuestionAnswerer::Key(Qt::Key_Space)
+                                        : answer == "Esc"    ? QuestionAnswerer::Key(Qt::Key_Escape)
+                                        : answer == "Return" ? QuestionAnswerer::Key(Qt::Key_Return)
+                                                             : QuestionAnswerer::Click(answer));
+        Close(how);
+
+        QTRY_VERIFY(answerer.Seen().asked);
+        QCOMPARE(answerer.Seen().text, question);
+        QCOMPARE(answerer.Seen().buttons, (QStringList{"Schließen", "Abbrechen"}));
+        QCOMPARE(answerer.Seen().defaultName, QStringLiteral("Abbrechen"));
+        QCOMPARE(answerer.Seen().focused, QStringLiteral("Abbrechen"));
+        QTRY_COMPARE(form.isVisible(), !closes);
+        if (!closes) {
+            QCOMPARE(GridRow(form, "StringGrid3", 1), filedBefore);
+            QCOMPARE(GridRow(form, "StringGrid2", 2), stepsBefore);
+        }
+    }
+
+    // With nothing to lose the window closes at once, as it always did.
+    void closingWithNothingToLose_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("right after start-up, Schließen") << "" << "BitBtn1";
+        QTest::newRow("right after start-up, title bar") << "" << "title bar";
+        QTest::newRow("a walk without a step, Alt+C") << "S" << "Alt+C";
+    }
+
+    void closingWithNothingToLose()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, how);
+        Prepare(before);
+        const QuestionAnswerer answerer(QuestionAnswerer::Click(QStringLiteral("Abbrechen")));
+        Close(how);
+        QTRY_VERIFY(!form_->isVisible());
+        QVERIFY(!answerer.Seen().asked);
+    }
+
 private:
+    // "F" files a profile, "S" starts the walk, a number steps to that cell.
+    void Prepare(const QString& actions)
+    {
+        for (const QString& action : actions.split(' ', Qt::SkipEmptyParts)) {
+            if (action == "F")
+                Find<QPushButton>(*form_, "BitBtn2")->click();
+            else if (action == "S")
+                Find<QPushButton>(*form_, "BitBtn3")->click();
+            else
+                QTest::mouseClick(CellButton(*form_, action.toInt()), Qt::LeftButton);
+        }
+    }
+
+    void Close(const QString& how)
+    {
+        if (how == "BitBtn1") {
+            QTest::mouseClick(Find<QPushButton>(*form_, "BitBtn1"), Qt::LeftButton);
+        } else if (how == "Alt+C") {
+            QTest::keyClick(form_->windowHandle(), Qt::Key_C, Qt::AltModifier);
+        } else if (how == "title bar") {
+            form_->windowHandle()->close();
+        } else if (how.startsWith("c on ")) {
+            Find<QWidget>(*form_, how.mid(5))->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C);
+        } else {
+            QFAIL("no such way of closing");
+        }
+    }
+
     std::unique_ptr<ScriptedHeights> heights_;
     std::unique_ptr<TForm1> form_;
 };

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -174,6 +175,44 @@ private slots:
         newProfile->click();
         QCOMPARE(model->rowCount(), 101);
         QCOMPARE(GridText(form, "StringGrid3", 0, 101), QStringLiteral("101"));
+    }
+
+    // The step table and the list of maxima scroll just far enough to show
+    // each new row; the height grid and the element list stay at their
+    // first row.
+    void newestRowsInView()
+    {
+        TForm1& form = *form_;
+        auto inView = [&form](const char* name, int row) {
+            const auto* grid = Find<QTableView>(form, name);
+            const QRect place = grid->visualRect(grid->model()->index(row - 1, 1));
+            return !place.isEmpty() && grid->viewport()->rect().contains(place);
+        };
+        auto atTop = [&form](const char* name) {
+            return Find<QAbstractScrollArea>(form, name)->verticalScrollBar()->value() == 0;
+        };
+
+        QTest::mouseClick(Find<QPushButton>(form, "BitBtn3"), Qt::LeftButton);
+        for (int step = 2; step <= 20; ++step) {
+            const std::vector<CellNo> offered = OfferedCells(form);
+            QVERIFY(!offered.empty());
+            QTest::mouseClick(CellButton(form, offered.front()), Qt::LeftButton);
+            QCOMPARE(GridText(form, "StringGrid2", 0, step), QString::number(step));
+            QVERIFY2(inView("StringGrid2", step), qPrintable(QStringLiteral("step %1").arg(step)));
+        }
+        QVERIFY(!inView("StringGrid2", 1));
+
+        QPushButton* newProfile = Find<QPushButton>(form, "BitBtn2");
+        for (int profile = 1; profile <= 30; ++profile) {
+            QTest::mouseClick(newProfile, Qt::LeftButton);
+            QCOMPARE(GridText(form, "StringGrid3", 0, profile), QString::number(profile));
+            QVERIFY2(inView("StringGrid3", profile), qPrintable(QStringLiteral("profile %1").arg(profile)));
+            QVERIFY(atTop("StringGrid1"));
+            QVERIFY(atTop("ListBox1"));
+        }
+        // The next walk's first row is in view again.
+        QTest::mouseClick(Find<QPushButton>(form, "BitBtn3"), Qt::LeftButton);
+        QVERIFY(inView("StringGrid2", 1));
     }
 
     void failingHandlerIsReported()
