@@ -1,6 +1,8 @@
-// The program's window on a real X server: it maps with its title, and a
-// mouse click on "Startposition wählen" starts a walk.
+// The program's window on a real X server: it maps with its title, a mouse
+// click on "Startposition wählen" starts a walk, a step leaves the focus with
+// no control, and closing with results asks first.
 
+#include "support/close_question.h"
 #include "support/scripted_heights.h"
 #include "support/window_controls.h"
 #include "ui/main_window.h"
@@ -37,6 +39,20 @@ private slots:
                  (QStringList{"1", "120", CellButton(form, 120)->text()}));
         QVERIFY(CellButton(form, 120)->isHidden());
         QCOMPARE(OfferedCells(form).size(), std::size_t{8});
+
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::mouseClick(CellButton(form, OfferedCells(form).front()), Qt::LeftButton);
+        QCOMPARE(GridText(form, "StringGrid2", 0, 2), QStringLiteral("2"));
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(form.windowHandle(), Qt::Key_Space);
+        QVERIFY(form.isVisible());
+        QCOMPARE(GridText(form, "StringGrid2", 0, 3), QString());
+
+        const QuestionAnswerer answerer(QuestionAnswerer::Click(QStringLiteral("Schließen")));
+        form.windowHandle()->close();
+        QTRY_VERIFY(answerer.Seen().asked);
+        QTRY_VERIFY(!form.isVisible());
     }
 };
 
