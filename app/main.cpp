@@ -29,7 +29,7 @@ int main(int argc, char* argv[])
     greedy::ui::InstallGermanQtTexts(app);
 
     greedy::RandomHeights heights(command.seed.value_or(greedy::RandomHeights::ClockSeed()));
-    TForm1 form(heights);
+    greedy::ui::MainWindow form(heights);
     form.show();
     return app.exec();
 }

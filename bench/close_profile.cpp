@@ -28,10 +28,10 @@ class Sink final : public Outputs {
 public:
     std::size_t checksum = 0;
 
-    void SetLabel(LabelId, std::string_view text) override { Take(text); }
-    void AppendToList(ListId, std::string_view text) override { Take(text); }
-    void EmptyList(ListId) override { ++checksum; }
-    void SetGridCell(GridId, int, int, std::string_view text) override { Take(text); }
+    void SetLabel(ResultLabel, std::string_view text) override { Take(text); }
+    void AppendToList(List, std::string_view text) override { Take(text); }
+    void EmptyList(List) override { ++checksum; }
+    void SetGridCell(Grid, int, int, std::string_view text) override { Take(text); }
     void SetStatusPanel(int, std::string_view text) override { Take(text); }
     void SetStartEnabled(bool enabled) override { checksum += enabled; }
     void SetPanelText(CellNo, std::string_view text) override { Take(text); }

@@ -6,16 +6,20 @@
 // Run:   build-bench/bench/bench_startup
 
 #include "first_show.h"
+#include "logic/terrain.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
+
+using greedy::ui::MainWindow;
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     greedy::bench::QuitWhenFirstShown quit;
     app.installEventFilter(&quit);
-    TForm1 form;
+    greedy::RandomHeights heights(greedy::RandomHeights::ClockSeed());
+    MainWindow form(heights);
     form.show();
     return app.exec();
 }

@@ -23,6 +23,8 @@
 #include <stdexcept>
 #include <vector>
 
+using greedy::ui::MainWindow;
+
 namespace greedy::bench {
 
 using Clock = std::chrono::steady_clock;
@@ -55,16 +57,16 @@ public:
         form_.show();
         if (!QTest::qWaitForWindowExposed(&form_))
             throw std::runtime_error("the window was never exposed");
-        bitBtn2_ = testing::Find<QPushButton>(form_, QStringLiteral("BitBtn2"));
-        bitBtn3_ = testing::Find<QPushButton>(form_, QStringLiteral("BitBtn3"));
+        newTerrainButton_ = testing::Find<QPushButton>(form_, QStringLiteral("BitBtn2"));
+        startButton_ = testing::Find<QPushButton>(form_, QStringLiteral("BitBtn3"));
         for (CellNo k = 1; k <= CellCount; ++k)
             cells_[static_cast<std::size_t>(k - 1)] = testing::CellButton(form_, k);
         // A button emits released() right before clicked(); the window's own
         // clicked() connection was made first, so the last slot below runs
         // right after the handler returns.
         std::vector<QPushButton*> timed(cells_.begin(), cells_.end());
-        timed.push_back(bitBtn2_);
-        timed.push_back(bitBtn3_);
+        timed.push_back(newTerrainButton_);
+        timed.push_back(startButton_);
         for (QPushButton* button : timed) {
             QObject::connect(button, &QPushButton::released, [this] { handlerStart_ = Clock::now(); });
             QObject::connect(button, &QPushButton::clicked,
@@ -76,7 +78,7 @@ public:
     // How long the window's clicked() handler of the last press took.
     double LastHandlerMs() const { return lastHandlerMs_; }
 
-    TForm1& Form() { return form_; }
+    MainWindow& Form() { return form_; }
 
     // Handles everything the last press posted: layout, repaint, deferred work.
     static void Settle()
@@ -85,11 +87,11 @@ public:
         QCoreApplication::processEvents();
     }
 
-    void PressNewProfile() { QTest::mouseClick(bitBtn2_, Qt::LeftButton); }
-    void PressStart() { QTest::mouseClick(bitBtn3_, Qt::LeftButton); }
+    void PressNewProfile() { QTest::mouseClick(newTerrainButton_, Qt::LeftButton); }
+    void PressStart() { QTest::mouseClick(startButton_, Qt::LeftButton); }
     void PressCell(CellNo k) { QTest::mouseClick(cells_[static_cast<std::size_t>(k - 1)], Qt::LeftButton); }
 
-    bool CanStart() const { return bitBtn3_->isEnabled(); }
+    bool CanStart() const { return startButton_->isEnabled(); }
 
     // One of the offered cells, picked at random; 0 when the walk is stuck.
     CellNo PickOffered(std::mt19937& pick) const
@@ -102,9 +104,9 @@ public:
 
 private:
     RandomHeights heights_;
-    TForm1 form_;
-    QPushButton* bitBtn2_ = nullptr;
-    QPushButton* bitBtn3_ = nullptr;
+    MainWindow form_;
+    QPushButton* newTerrainButton_ = nullptr;
+    QPushButton* startButton_ = nullptr;
     std::array<QPushButton*, CellCount> cells_{};
     Clock::time_point handlerStart_{};
     double lastHandlerMs_ = 0;

@@ -19,9 +19,9 @@ public:
     Demo(HeightSource& source, Outputs& out);
 
     void ShowFirstTerrain();    // GenerateTerrain, then ShowExtremes
-    void StartWalk();           // BitBtn3
+    void StartWalk();           // "Startposition wählen"
     void StepTo(CellNo k);      // a cell button; ignored unless k is offered
-    // BitBtn2: files the current profile, shows a new terrain with the walk
+    // "neues Geländeprofil": files the current profile, shows a new terrain with the walk
     // and its tracking cleared, shows the averages, moves on to the next
     // profile.
     void CloseProfile();
@@ -35,7 +35,6 @@ public:
     void SetDecimalSeparator(std::string_view separator) { separator_ = separator; }
     const std::string& DecimalSeparator() const { return separator_; }
 
-    const Terrain& terrain() const { return terrain_; }
     const Walk& walk() const { return walk_; }
     const Profiles& profiles() const { return profiles_; }
 

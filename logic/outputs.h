@@ -8,10 +8,28 @@
 
 namespace greedy {
 
-// Which control an output goes to; the values carry the controls' names.
-enum class LabelId { Label1 = 1, Label2, Label3, Label4, Label5, Label6, Label7 };
-enum class ListId { ListBox1 = 1, ListBox2, ListBox3 };
-enum class GridId { StringGrid1 = 1, StringGrid2, StringGrid3 };
+// What an output shows. The values are the numbers of the controls that show
+// them in the window's design: ResultLabel::Distance is Label4, List::Heights
+// ListBox1, Grid::Steps StringGrid2.
+enum class ResultLabel {
+    LastCell = 1,    // the cell clicked last
+    MaxHeight,       // the terrain's largest height
+    MinHeight,       // and its smallest
+    Distance,        // the maximum minus the height reached last
+    Percent,         // the height reached last in percent of the maximum
+    AverageDistance, // over every profile filed so far
+    AveragePercent,
+};
+enum class List {
+    Heights = 1, // the 256 heights in cell order
+    MaxCells,    // the cells holding the largest height
+    MinCells,    // the cells holding the smallest
+};
+enum class Grid {
+    Heights = 1, // per cell: number, height
+    Steps,       // per step of the walk: step, cell, height
+    Profiles,    // per filed profile: number, maximum, percentage
+};
 enum class CellColour { Red, Green };
 
 inline constexpr int StatusPanelCount = 11;
@@ -26,18 +44,18 @@ class Outputs {
 public:
     virtual ~Outputs() = default;
 
-    virtual void SetLabel(LabelId label, std::string_view text) = 0;
+    virtual void SetLabel(ResultLabel label, std::string_view text) = 0;
 
-    virtual void AppendToList(ListId list, std::string_view text) = 0;
-    virtual void EmptyList(ListId list) = 0;
+    virtual void AppendToList(List list, std::string_view text) = 0;
+    virtual void EmptyList(List list) = 0;
 
     // Column and row count from 0; row 0 holds the headers.
-    virtual void SetGridCell(GridId grid, int column, int row, std::string_view text) = 0;
+    virtual void SetGridCell(Grid grid, int column, int row, std::string_view text) = 0;
 
-    // Panels of StatusBar1 count from 0 (1 shows the maximum, 3 the minimum).
+    // Status bar panels count from 0 (1 shows the maximum, 3 the minimum).
     virtual void SetStatusPanel(int panel, std::string_view text) = 0;
 
-    // BitBtn3, "Startposition wählen".
+    // Whether "Startposition wählen" can be pressed.
     virtual void SetStartEnabled(bool enabled) = 0;
 
     // The cell board.

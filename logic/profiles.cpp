@@ -55,16 +55,16 @@ void NextProfile(Profiles& profiles)
 void FileProfile(const Profiles& profiles, Height max, Outputs& out, std::string_view separator)
 {
     const int r = profiles.ProfileNo;
-    out.SetGridCell(GridId::StringGrid3, 0, r, IntegerText(r));
-    out.SetGridCell(GridId::StringGrid3, 1, r, IntegerText(max));
-    out.SetGridCell(GridId::StringGrid3, 2, r, FixedPointText(profiles.Percent(r), 2, separator) + " %");
+    out.SetGridCell(Grid::Profiles, 0, r, IntegerText(r));
+    out.SetGridCell(Grid::Profiles, 1, r, IntegerText(max));
+    out.SetGridCell(Grid::Profiles, 2, r, FixedPointText(profiles.Percent(r), 2, separator) + " %");
 }
 
 void ShowAverages(const Profiles& profiles, Outputs& out, std::string_view separator)
 {
     const Averages averages = AveragesOf(profiles);
-    out.SetLabel(LabelId::Label6, FixedPointText(averages.DistanceAverage, 0, separator));
-    out.SetLabel(LabelId::Label7, FixedPointText(averages.PercentAverage, 2, separator) + "%");
+    out.SetLabel(ResultLabel::AverageDistance, FixedPointText(averages.DistanceAverage, 0, separator));
+    out.SetLabel(ResultLabel::AveragePercent, FixedPointText(averages.PercentAverage, 2, separator) + "%");
 }
 
 } // namespace greedy

@@ -51,11 +51,11 @@ struct Averages {
 // the running sums and adds the profiles after SummedNo.
 Averages AveragesOf(const Profiles& profiles);
 
-// Files the current profile in StringGrid3 row ProfileNo: its number, the
+// Files the current profile in row ProfileNo of the profile grid: its number, the
 // terrain's maximum `max` and its percentage.
 void FileProfile(const Profiles& profiles, Height max, Outputs& out, std::string_view separator);
 
-// Shows AveragesOf(profiles) in Label6 and Label7.
+// Shows AveragesOf(profiles) in the two average labels.
 void ShowAverages(const Profiles& profiles, Outputs& out, std::string_view separator);
 
 // Adds the current profile, now closed, to the running sums and opens the

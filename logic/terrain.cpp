@@ -30,9 +30,9 @@ void GenerateTerrain(Terrain& terrain, HeightSource& source, Outputs& out)
         out.SetButtonVisible(k, true);
         out.SetButtonEnabled(k, false);
         out.SetCellLabelText(k, number);
-        out.AppendToList(ListId::ListBox1, height);
-        out.SetGridCell(GridId::StringGrid1, 0, k, number);
-        out.SetGridCell(GridId::StringGrid1, 1, k, height);
+        out.AppendToList(List::Heights, height);
+        out.SetGridCell(Grid::Heights, 0, k, number);
+        out.SetGridCell(Grid::Heights, 1, k, height);
     }
 }
 
@@ -49,13 +49,13 @@ void ShowExtremes(Terrain& terrain, Outputs& out)
 
     const std::string maxText = IntegerText(terrain.MaxHeight);
     const std::string minText = IntegerText(terrain.MinHeight);
-    out.SetLabel(LabelId::Label2, maxText);
-    out.SetLabel(LabelId::Label3, minText);
+    out.SetLabel(ResultLabel::MaxHeight, maxText);
+    out.SetLabel(ResultLabel::MinHeight, minText);
     for (CellNo k = 1; k <= CellCount; ++k) {
         if (terrain.Heights[k] == terrain.MaxHeight)
-            out.AppendToList(ListId::ListBox2, IntegerText(k));
+            out.AppendToList(List::MaxCells, IntegerText(k));
         if (terrain.Heights[k] == terrain.MinHeight)
-            out.AppendToList(ListId::ListBox3, IntegerText(k));
+            out.AppendToList(List::MinCells, IntegerText(k));
     }
     out.SetStatusPanel(1, maxText);
     out.SetStatusPanel(3, minText);
@@ -63,9 +63,9 @@ void ShowExtremes(Terrain& terrain, Outputs& out)
 
 void EmptyTerrainLists(Outputs& out)
 {
-    out.EmptyList(ListId::ListBox1);
-    out.EmptyList(ListId::ListBox2);
-    out.EmptyList(ListId::ListBox3);
+    out.EmptyList(List::Heights);
+    out.EmptyList(List::MaxCells);
+    out.EmptyList(List::MinCells);
 }
 
 } // namespace greedy

@@ -83,15 +83,15 @@ struct Terrain {
 };
 
 // Draws a height for every cell and shows it on the board (every cell
-// covered by a disabled button, panel in red), in ListBox1 (appended: see
-// EmptyTerrainLists) and in StringGrid1 rows 1..256.
+// covered by a disabled button, panel in red), in the list of heights
+// (appended: see EmptyTerrainLists) and in the height grid's rows 1..256.
 void GenerateTerrain(Terrain& terrain, HeightSource& source, Outputs& out);
 
-// Finds MaxHeight and MinHeight and shows them in Label2/Label3 and status
-// panels 1/3, and the cells holding them, ascending, in ListBox2/ListBox3.
+// Finds MaxHeight and MinHeight and shows them in their labels and status
+// panels 1/3, and the cells holding them, ascending, in their lists.
 void ShowExtremes(Terrain& terrain, Outputs& out);
 
-// Empties ListBox1, ListBox2 and ListBox3, which the two above only append to.
+// Empties the three lists, which the two above only append to.
 void EmptyTerrainLists(Outputs& out);
 
 } // namespace greedy

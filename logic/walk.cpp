@@ -19,15 +19,15 @@ void Track(CellNo k, const Terrain& terrain, Profiles& profiles, Outputs& out, s
     const int r = profiles.ProfileNo;
     profiles.Distance(r) = terrain.MaxHeight - terrain.Heights[k];
     profiles.Percent(r) = PercentOf(terrain.Heights[k], terrain.MaxHeight);
-    out.SetLabel(LabelId::Label4, IntegerText(profiles.Distance(r)));
-    out.SetLabel(LabelId::Label5, FixedPointText(profiles.Percent(r), 2, separator) + " %");
+    out.SetLabel(ResultLabel::Distance, IntegerText(profiles.Distance(r)));
+    out.SetLabel(ResultLabel::Percent, FixedPointText(profiles.Percent(r), 2, separator) + " %");
 }
 
 void WriteStepRow(const Walk& walk, CellNo k, const Terrain& terrain, Outputs& out)
 {
-    out.SetGridCell(GridId::StringGrid2, 0, walk.StepNo, IntegerText(walk.StepNo));
-    out.SetGridCell(GridId::StringGrid2, 1, walk.StepNo, IntegerText(k));
-    out.SetGridCell(GridId::StringGrid2, 2, walk.StepNo, IntegerText(terrain.Heights[k]));
+    out.SetGridCell(Grid::Steps, 0, walk.StepNo, IntegerText(walk.StepNo));
+    out.SetGridCell(Grid::Steps, 1, walk.StepNo, IntegerText(k));
+    out.SetGridCell(Grid::Steps, 2, walk.StepNo, IntegerText(terrain.Heights[k]));
 }
 
 void OfferNeighbours(const Walk& walk, CellNo k, Outputs& out)
@@ -86,7 +86,7 @@ void StepTo(Walk& walk, CellNo k, const Terrain& terrain, Profiles& profiles, Ou
 {
     if (!IsOffered(walk, k))
         return;
-    out.SetLabel(LabelId::Label1, IntegerText(k));
+    out.SetLabel(ResultLabel::LastCell, IntegerText(k));
     out.SetButtonVisible(k, false);
     walk.Visited[k] = true;
     walk.LastCell = k;
@@ -101,15 +101,15 @@ void ClearStepTable(Outputs& out)
 {
     for (int row = 1; row <= StepRows; ++row) {
         for (int column = 0; column < 3; ++column)
-            out.SetGridCell(GridId::StringGrid2, column, row, "");
+            out.SetGridCell(Grid::Steps, column, row, "");
     }
     out.SetStartEnabled(true);
 }
 
 void ClearTracking(Outputs& out)
 {
-    out.SetLabel(LabelId::Label4, "?");
-    out.SetLabel(LabelId::Label5, "?");
+    out.SetLabel(ResultLabel::Distance, "?");
+    out.SetLabel(ResultLabel::Percent, "?");
 }
 
 void ResetWalk(Walk& walk) { walk = Walk{}; }

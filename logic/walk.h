@@ -14,10 +14,10 @@ class Outputs;
 struct Profiles;
 
 inline constexpr CellNo StartCell = 120;
-inline constexpr int StepRows = 256; // StringGrid2 rows a walk can fill
+inline constexpr int StepRows = 256; // step table rows a walk can fill
 
 struct Walk {
-    int StepNo = 1;          // the StringGrid2 row the next step fills; at most 257
+    int StepNo = 1;          // the step table row the next step fills; at most 257
     CellNo LastCell = 0;     // the cell reached last; 0 before StartWalk
     CellArray<bool> Visited; // uncovered cells of the current terrain
 
@@ -42,22 +42,22 @@ Neighbours NeighboursOf(CellNo k);
 // cell reached last.
 bool IsOffered(const Walk& walk, CellNo k);
 
-// Starts at cell 120: step row 1, BitBtn3 disabled, the start cell uncovered
+// Starts at cell 120: step row 1, "Startposition wählen" disabled, the start cell uncovered
 // in green, its neighbours offered, distance and percentage shown.
 // Does nothing once a walk has started on this terrain.
 void StartWalk(Walk& walk, const Terrain& terrain, Profiles& profiles, Outputs& out,
                std::string_view separator);
 
-// Steps to cell k: Label1, k uncovered, only k's unvisited neighbours offered,
+// Steps to cell k: the last-cell label, k uncovered, only k's unvisited neighbours offered,
 // step row StepNo, distance and percentage. Does nothing unless k is offered.
 void StepTo(Walk& walk, CellNo k, const Terrain& terrain, Profiles& profiles, Outputs& out,
             std::string_view separator);
 
 // Before a new terrain: empties rows 1..StepRows of the step table and
-// enables BitBtn3 again.
+// enables "Startposition wählen" again.
 void ClearStepTable(Outputs& out);
 
-// Label4 and Label5 back to "?": nothing is tracked on a new terrain yet.
+// Distance and percentage back to "?": nothing is tracked on a new terrain yet.
 void ClearTracking(Outputs& out);
 
 // Back to "not started" for a new terrain. Shows nothing by itself.

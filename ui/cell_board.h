@@ -48,7 +48,6 @@ public:
 
     QPushButton* Button(CellNo k) const { return buttons_[Index(k)]; }
     QLabel* Panel(CellNo k) const { return panels_[Index(k)]; }
-    QLabel* NumberLabel(CellNo k) const { return numberLabels_[Index(k)]; }
 
 private:
     // Every cell number that comes in passes here: one outside 1..256

@@ -36,7 +36,6 @@ public:
     // is handled as `Growth` says.
     void SetCell(int column, int row, const QString& text);
     QString Cell(int column, int row) const;
-    int GridRows() const { return rows_; }
 
     // Tells the views about everything written since the last Flush, and
     // returns the last grid row given a non-empty text since then among the

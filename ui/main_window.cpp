@@ -25,10 +25,6 @@
 #include <algorithm>
 #include <exception>
 
-// Resources of a static library must be registered by hand; the macro
-// cannot be used inside a namespace.
-static void InitIconResources() { Q_INIT_RESOURCE(icons); }
-
 namespace {
 
 constexpr int ClientWidth = 1350;
@@ -49,49 +45,39 @@ bool IsPlainC(const QKeyEvent* key)
 
 } // namespace
 
-QString TForm1::SystemDecimalPoint() { return QLocale::system().decimalPoint(); }
+namespace greedy::ui {
 
-TForm1::TForm1(QWidget* parent)
-    : TForm1(std::make_unique<greedy::RandomHeights>(greedy::RandomHeights::ClockSeed()), nullptr,
-             SystemDecimalPoint, parent)
-{
-}
+QString MainWindow::SystemDecimalPoint() { return QLocale::system().decimalPoint(); }
 
-TForm1::TForm1(greedy::HeightSource& heights, DecimalPointSource decimalPoint, QWidget* parent)
-    : TForm1(nullptr, &heights, std::move(decimalPoint), parent)
+MainWindow::MainWindow(HeightSource& heights, DecimalPointSource decimalPoint, QWidget* parent)
+    : QMainWindow(parent), decimalPoint_(std::move(decimalPoint)), demo_(heights, outputs_)
 {
-}
-
-// Seeding comes first: the generator exists before anything else is made.
-TForm1::TForm1(std::unique_ptr<greedy::HeightSource> ownHeights, greedy::HeightSource* heights,
-               DecimalPointSource decimalPoint, QWidget* parent)
-    : QMainWindow(parent), ownHeights_(std::move(ownHeights)), decimalPoint_(std::move(decimalPoint)),
-      demo_(heights != nullptr ? *heights : *ownHeights_, outputs_)
-{
-    InitIconResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Greedy-Algorithmus"));
     // Drawn from the SVG at whatever size and pixel density is asked for
     // (Qt's SVG icon engine, a plugin in Debian's libqt6svg6), once the
     // platform first asks for it.
-    setWindowIcon(greedy::ui::IconWhenDrawn(QStringLiteral(":/icons/de.greedyalgorithmus.GreedyAlgorithmus.svg")));
-    setFont(greedy::ui::WindowFont());
-    setPalette(greedy::ui::DesignedPalette());
+    setWindowIcon(IconWhenDrawn(QStringLiteral(":/icons/de.greedyalgorithmus.GreedyAlgorithmus.svg")));
+    setFont(WindowFont());
+    setPalette(DesignedPalette());
 
     BuildControls();
     BuildStatusBar();
-    greedy::ui::FitToScreen(this, {DesignedLeft, DesignedTop, ClientWidth, ClientHeight});
+    FitToScreen(this, {DesignedLeft, DesignedTop, ClientWidth, ClientHeight});
 
     // The desktop session is ending: closing must not wait for an answer
     // that nobody may give (the session would wait, or kill the program).
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { sessionEnding_ = true; });
 
-    FormCreate();
+    BuildBoard();
+    ApplyDecimalSeparator();
+    RunHandler([this] { demo_.ShowFirstTerrain(); });
+    closeButton_->setFocus();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::BuildControls()
+void MainWindow::BuildControls()
 {
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setObjectName(QStringLiteral("Form1Scroller"));
@@ -104,44 +90,40 @@ void TForm1::BuildControls()
     scrollArea_->setWidget(content);
     setCentralWidget(scrollArea_);
 
-    const greedy::ui::FixedControls controls =
-        greedy::ui::BuildFixedControls(content, greedy::ui::FixedControlDesign());
-    groupBox1_ = controls.Get<QGroupBox>(QStringLiteral("GroupBox1"));
-    bitBtn1_ = controls.Get<QPushButton>(QStringLiteral("BitBtn1"));
-    bitBtn2_ = controls.Get<QPushButton>(QStringLiteral("BitBtn2"));
-    bitBtn3_ = controls.Get<QPushButton>(QStringLiteral("BitBtn3"));
+    const FixedControls controls =
+        BuildFixedControls(content, FixedControlDesign());
+    boardBox_ = controls.Get<QGroupBox>(QStringLiteral("GroupBox1"));
+    closeButton_ = controls.Get<QPushButton>(QStringLiteral("BitBtn1"));
+    newTerrainButton_ = controls.Get<QPushButton>(QStringLiteral("BitBtn2"));
+    startButton_ = controls.Get<QPushButton>(QStringLiteral("BitBtn3"));
     fixedTabOrder_ = controls.TabOrder();
-    outputControls_ = greedy::ui::OutputControlsOf(controls);
+    outputControls_ = OutputControlsOf(controls);
 
-    connect(bitBtn1_, &QPushButton::clicked, this, &QWidget::close);
-    connect(bitBtn2_, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
-    connect(bitBtn3_, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+    connect(newTerrainButton_, &QPushButton::clicked, this, &MainWindow::OnNewTerrainClicked);
+    connect(startButton_, &QPushButton::clicked, this, &MainWindow::OnStartClicked);
 }
 
-void TForm1::BuildStatusBar()
+void MainWindow::BuildStatusBar()
 {
-    const greedy::ui::StatusBarParts parts = greedy::ui::MakeStatusBar(this);
+    const StatusBarParts parts = MakeStatusBar(this);
     outputControls_.statusPanels = parts.panels;
     setStatusBar(parts.bar);
 }
 
-void TForm1::FormCreate()
+void MainWindow::BuildBoard()
 {
-    board_ = std::make_unique<greedy::ui::CellBoard>(groupBox1_, [this](greedy::CellNo k) { CellClick(k); });
+    board_ = std::make_unique<CellBoard>(boardBox_, [this](CellNo k) { OnCellClicked(k); });
     outputControls_.board = board_.get();
     outputs_.Bind(outputControls_);
     SetTabOrder();
-
-    ApplyDecimalSeparator();
-    RunHandler([this] { demo_.ShowFirstTerrain(); });
-    bitBtn1_->setFocus();
 }
 
 // The cell buttons first, then the fixed controls.
-void TForm1::SetTabOrder()
+void MainWindow::SetTabOrder()
 {
     std::vector<QWidget*>& order = tabOrder_;
-    for (greedy::CellNo k = 1; k <= greedy::CellCount; ++k)
+    for (CellNo k = 1; k <= CellCount; ++k)
         order.push_back(board_->Button(k));
     order.insert(order.end(), fixedTabOrder_.begin(), fixedTabOrder_.end());
     for (std::size_t i = 1; i < order.size(); ++i)
@@ -155,7 +137,7 @@ void TForm1::SetTabOrder()
 // After a step no control holds the focus (see CellBoard). Qt would then go
 // on from wherever the window itself sits in its chain of controls; Tab
 // starts at the first control of the Tab order instead, Shift+Tab at the last.
-bool TForm1::focusNextPrevChild(bool next)
+bool MainWindow::focusNextPrevChild(bool next)
 {
     if (focusWidget() != nullptr)
         return QMainWindow::focusNextPrevChild(next);
@@ -176,35 +158,35 @@ bool TForm1::focusNextPrevChild(bool next)
     return true;
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    const bool isGrid = qobject_cast<greedy::ui::StringGrid*>(watched) != nullptr;
-    const bool isList = qobject_cast<greedy::ui::ListBox*>(watched) != nullptr;
+    const bool isGrid = qobject_cast<StringGrid*>(watched) != nullptr;
+    const bool isList = qobject_cast<ListBox*>(watched) != nullptr;
     const bool isButton = qobject_cast<QPushButton*>(watched) != nullptr;
 
     if ((isGrid || isList) && IsEnter(key)) {
-        if (bitBtn3_->isEnabled())
-            bitBtn3_->click();
+        if (startButton_->isEnabled())
+            startButton_->click();
         return true;
     }
     if ((isGrid || isButton) && IsPlainC(key)) {
-        bitBtn1_->click();
+        closeButton_->click();
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::changeEvent(QEvent* event)
+void MainWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange)
         ApplyDecimalSeparator();
     QMainWindow::changeEvent(event);
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (ConfirmClose())
         event->accept();
@@ -214,13 +196,13 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 // "Abbrechen" is the default and the Escape button, so a stray Space, Enter
 // or Esc keeps the window with its results.
-bool TForm1::ConfirmClose()
+bool MainWindow::ConfirmClose()
 {
     const int atStake = demo_.ProfilesAtStake();
     if (atStake == 0 || sessionEnding_ || qGuiApp->isSavingSession())
         return true;
     QMessageBox question(QMessageBox::Question, windowTitle(),
-                         QString::fromStdString(greedy::CloseQuestion(atStake)), QMessageBox::NoButton, this);
+                         QString::fromStdString(CloseQuestion(atStake)), QMessageBox::NoButton, this);
     question.setObjectName(QStringLiteral("CloseQuestion"));
     QPushButton* close = question.addButton(QStringLiteral("Schließen"), QMessageBox::AcceptRole);
     QPushButton* cancel = question.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
@@ -230,28 +212,28 @@ bool TForm1::ConfirmClose()
     return question.clickedButton() == close;
 }
 
-void TForm1::ApplyDecimalSeparator()
+void MainWindow::ApplyDecimalSeparator()
 {
     const QString point = decimalPoint_();
     demo_.SetDecimalSeparator(point.size() == 1 ? point.toStdString() : std::string("."));
 }
 
-void TForm1::BitBtn2Click()
+void MainWindow::OnNewTerrainClicked()
 {
     RunHandler([this] { demo_.CloseProfile(); });
 }
 
-void TForm1::BitBtn3Click()
+void MainWindow::OnStartClicked()
 {
     RunHandler([this] { demo_.StartWalk(); });
 }
 
-void TForm1::CellClick(greedy::CellNo k)
+void MainWindow::OnCellClicked(CellNo k)
 {
     RunHandler([this, k] { demo_.StepTo(k); });
 }
 
-void TForm1::RunHandler(const std::function<void()>& handler)
+void MainWindow::RunHandler(const std::function<void()>& handler)
 {
     QString failure;
     try {
@@ -266,3 +248,5 @@ void TForm1::RunHandler(const std::function<void()>& handler)
     if (!failure.isNull())
         QMessageBox::critical(this, windowTitle(), failure);
 }
+
+} // namespace greedy::ui

@@ -51,9 +51,6 @@ void WindowOutputs::Bind(const OutputControls& controls)
     controls_ = controls;
     for (std::size_t i = 0; i < labelStates_.size(); ++i) {
         QLabel* label = controls_.labels[i];
-        labelStates_[i] = {};
-        if (label == nullptr) // a test that binds only some controls
-            continue;
         labelStates_[i] = {.designedPlace = label->pos(), .what = label->accessibleName()};
         if (!labelStates_[i].what.isEmpty())
             label->setAccessibleName(SpokenName(labelStates_[i].what, label->text()));
@@ -135,21 +132,21 @@ void WindowOutputs::KeepResultsApart(std::size_t left, std::size_t right)
     second->move(std::max(designed.x(), firstEnd + ResultGap), designed.y());
 }
 
-void WindowOutputs::SetLabel(LabelId label, std::string_view text)
+void WindowOutputs::SetLabel(ResultLabel label, std::string_view text)
 {
     const int index = static_cast<int>(label) - 1;
     ControlAt(controls_.labels, index, "Label"); // throws for a label that does not exist
     ShowLabelText(static_cast<std::size_t>(index), Text(text));
 }
 
-void WindowOutputs::AppendToList(ListId list, std::string_view text)
+void WindowOutputs::AppendToList(List list, std::string_view text)
 {
     ControlAt(controls_.lists, static_cast<int>(list) - 1, "ListBox")->Append(Text(text));
 }
 
-void WindowOutputs::EmptyList(ListId list) { ControlAt(controls_.lists, static_cast<int>(list) - 1, "ListBox")->Empty(); }
+void WindowOutputs::EmptyList(List list) { ControlAt(controls_.lists, static_cast<int>(list) - 1, "ListBox")->Empty(); }
 
-void WindowOutputs::SetGridCell(GridId grid, int column, int row, std::string_view text)
+void WindowOutputs::SetGridCell(Grid grid, int column, int row, std::string_view text)
 {
     ControlAt(controls_.grids, static_cast<int>(grid) - 1, "StringGrid")->Model().SetCell(column, row, Text(text));
 }

@@ -57,10 +57,10 @@ public:
     // announces the results whose text changed since then.
     void Flush();
 
-    void SetLabel(LabelId label, std::string_view text) override;
-    void AppendToList(ListId list, std::string_view text) override;
-    void EmptyList(ListId list) override;
-    void SetGridCell(GridId grid, int column, int row, std::string_view text) override;
+    void SetLabel(ResultLabel label, std::string_view text) override;
+    void AppendToList(List list, std::string_view text) override;
+    void EmptyList(List list) override;
+    void SetGridCell(Grid grid, int column, int row, std::string_view text) override;
     void SetStatusPanel(int panel, std::string_view text) override;
     void SetStartEnabled(bool enabled) override;
     void SetPanelText(CellNo k, std::string_view text) override;

@@ -72,19 +72,19 @@ TEST_F(ProfilesTest, CloseProfileFilesClearsRedrawsResetsAndAverages)
     // Every row of the step table holds text, the last one included.
     for (int row = 3; row <= StepRows; ++row)
         for (int column = 0; column < 3; ++column)
-            out.screen.grid[{GridId::StringGrid2, column, row}] = "x";
+            out.screen.grid[{Grid::Steps, column, row}] = "x";
 
     demo().CloseProfile();
 
-    EXPECT_EQ(out.GridRow(GridId::StringGrid3, 1), (std::vector<std::string>{"1", "1000", "10.00 %"}));
+    EXPECT_EQ(out.GridRow(Grid::Profiles, 1), (std::vector<std::string>{"1", "1000", "10.00 %"}));
     for (int row = 1; row <= StepRows; ++row)
-        ASSERT_EQ(out.GridRow(GridId::StringGrid2, row), (std::vector<std::string>{"", "", ""})) << "row " << row;
+        ASSERT_EQ(out.GridRow(Grid::Steps, row), (std::vector<std::string>{"", "", ""})) << "row " << row;
     EXPECT_TRUE(out.screen.startEnabled);
-    EXPECT_EQ(out.LabelText(LabelId::Label4), "?");
-    EXPECT_EQ(out.LabelText(LabelId::Label5), "?");
-    EXPECT_EQ(out.LabelText(LabelId::Label6), "900");
-    EXPECT_EQ(out.LabelText(LabelId::Label7), "10.00%");
-    EXPECT_EQ(out.LabelText(LabelId::Label1), "121") << "Label1 keeps the cell clicked last";
+    EXPECT_EQ(out.LabelText(ResultLabel::Distance), "?");
+    EXPECT_EQ(out.LabelText(ResultLabel::Percent), "?");
+    EXPECT_EQ(out.LabelText(ResultLabel::AverageDistance), "900");
+    EXPECT_EQ(out.LabelText(ResultLabel::AveragePercent), "10.00%");
+    EXPECT_EQ(out.LabelText(ResultLabel::LastCell), "121") << "Label1 keeps the cell clicked last";
 
     // The new terrain is shown as any terrain is, over what the walk left.
     {
@@ -95,10 +95,10 @@ TEST_F(ProfilesTest, CloseProfileFilesClearsRedrawsResetsAndAverages)
         ShowExtremes(terrain, terrainOnly);
         for (CellNo k = 1; k <= CellCount; ++k)
             ASSERT_EQ(out.At(k), terrainOnly.At(k)) << "cell " << k;
-        for (const ListId list : {ListId::ListBox1, ListId::ListBox2, ListId::ListBox3})
-            EXPECT_EQ(out.List(list), terrainOnly.List(list)) << "ListBox" << static_cast<int>(list);
-        EXPECT_EQ(out.LabelText(LabelId::Label2), "9");
-        EXPECT_EQ(out.LabelText(LabelId::Label3), "2");
+        for (const List list : {List::Heights, List::MaxCells, List::MinCells})
+            EXPECT_EQ(out.Items(list), terrainOnly.Items(list)) << "list " << static_cast<int>(list);
+        EXPECT_EQ(out.LabelText(ResultLabel::MaxHeight), "9");
+        EXPECT_EQ(out.LabelText(ResultLabel::MinHeight), "2");
         EXPECT_EQ(out.screen.statusPanels, terrainOnly.screen.statusPanels);
     }
 
@@ -108,9 +108,9 @@ TEST_F(ProfilesTest, CloseProfileFilesClearsRedrawsResetsAndAverages)
 
     // The next walk starts from scratch on the new terrain.
     demo().StartWalk();
-    EXPECT_EQ(out.GridText(GridId::StringGrid2, 0, 1), "1");
-    EXPECT_EQ(out.GridText(GridId::StringGrid2, 2, 1), "7");
-    EXPECT_EQ(out.LabelText(LabelId::Label4), "2");
+    EXPECT_EQ(out.GridText(Grid::Steps, 0, 1), "1");
+    EXPECT_EQ(out.GridText(Grid::Steps, 2, 1), "7");
+    EXPECT_EQ(out.LabelText(ResultLabel::Distance), "2");
     EXPECT_EQ(demo().profiles().Distance(2), 2);
     EXPECT_EQ(demo().profiles().Distance(1), 900) << "the filed profile keeps its values";
 }
@@ -127,14 +127,14 @@ TEST_F(ProfilesTest, CloseProfileThatFailsDrawingTheTerrainLeavesTheProfileOpen)
 
     EXPECT_THROW(demo().CloseProfile(), std::runtime_error);
 
-    EXPECT_EQ(out.GridRow(GridId::StringGrid3, 1), (std::vector<std::string>{"1", "1000", "50.00 %"}));
-    EXPECT_EQ(out.GridRow(GridId::StringGrid2, 1), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(out.GridRow(Grid::Profiles, 1), (std::vector<std::string>{"1", "1000", "50.00 %"}));
+    EXPECT_EQ(out.GridRow(Grid::Steps, 1), (std::vector<std::string>{"", "", ""}));
     EXPECT_TRUE(out.screen.startEnabled);
-    EXPECT_EQ(out.List(ListId::ListBox1).size(), 9u) << "emptied, then the nine heights drawn";
-    EXPECT_TRUE(out.List(ListId::ListBox2).empty());
-    EXPECT_TRUE(out.List(ListId::ListBox3).empty());
-    EXPECT_EQ(out.LabelText(LabelId::Label4), "500");
-    EXPECT_EQ(out.LabelText(LabelId::Label6), "<unset>");
+    EXPECT_EQ(out.Items(List::Heights).size(), 9u) << "emptied, then the nine heights drawn";
+    EXPECT_TRUE(out.Items(List::MaxCells).empty());
+    EXPECT_TRUE(out.Items(List::MinCells).empty());
+    EXPECT_EQ(out.LabelText(ResultLabel::Distance), "500");
+    EXPECT_EQ(out.LabelText(ResultLabel::AverageDistance), "<unset>");
     EXPECT_EQ(demo().profiles().ProfileNo, 1);
     EXPECT_TRUE(demo().walk().Started());
 }
@@ -142,11 +142,11 @@ TEST_F(ProfilesTest, CloseProfileThatFailsDrawingTheTerrainLeavesTheProfileOpen)
 TEST_F(ProfilesTest, AProfileWithoutWalkCountsAsZero)
 {
     Run({{0, 1000, false}});
-    EXPECT_EQ(out.GridText(GridId::StringGrid3, 0, 1), "1");
-    EXPECT_EQ(out.GridText(GridId::StringGrid3, 1, 1), "1000");
-    EXPECT_EQ(out.GridText(GridId::StringGrid3, 2, 1), "0.00 %");
-    EXPECT_EQ(out.LabelText(LabelId::Label6), "0");
-    EXPECT_EQ(out.LabelText(LabelId::Label7), "0.00%");
+    EXPECT_EQ(out.GridText(Grid::Profiles, 0, 1), "1");
+    EXPECT_EQ(out.GridText(Grid::Profiles, 1, 1), "1000");
+    EXPECT_EQ(out.GridText(Grid::Profiles, 2, 1), "0.00 %");
+    EXPECT_EQ(out.LabelText(ResultLabel::AverageDistance), "0");
+    EXPECT_EQ(out.LabelText(ResultLabel::AveragePercent), "0.00%");
 }
 
 TEST_F(ProfilesTest, TheFirstCloseShowsTheFirstProfileAsItsOwnAverage)
@@ -158,10 +158,10 @@ TEST_F(ProfilesTest, TheFirstCloseShowsTheFirstProfileAsItsOwnAverage)
 
     demo().CloseProfile();
 
-    EXPECT_EQ(out.GridText(GridId::StringGrid3, 1, 1), "1000");
-    EXPECT_EQ(out.GridText(GridId::StringGrid3, 2, 1), "30.00 %");
-    EXPECT_EQ(out.LabelText(LabelId::Label6), "700");
-    EXPECT_EQ(out.LabelText(LabelId::Label7), "30.00%");
+    EXPECT_EQ(out.GridText(Grid::Profiles, 1, 1), "1000");
+    EXPECT_EQ(out.GridText(Grid::Profiles, 2, 1), "30.00 %");
+    EXPECT_EQ(out.LabelText(ResultLabel::AverageDistance), "700");
+    EXPECT_EQ(out.LabelText(ResultLabel::AveragePercent), "30.00%");
 }
 
 TEST_F(ProfilesTest, CloseProfileWritesNoOtherStringGrid3Row)
@@ -169,12 +169,12 @@ TEST_F(ProfilesTest, CloseProfileWritesNoOtherStringGrid3Row)
     Run({{1, 2}, {3, 4}});
     for (const auto& [key, text] : out.screen.grid) {
         const auto& [grid, column, row] = key;
-        if (grid == GridId::StringGrid3) {
+        if (grid == Grid::Profiles) {
             EXPECT_TRUE(row == 1 || row == 2) << "row " << row;
         }
     }
-    EXPECT_EQ(out.GridText(GridId::StringGrid3, 2, 1), "50.00 %");
-    EXPECT_EQ(out.GridText(GridId::StringGrid3, 2, 2), "75.00 %");
+    EXPECT_EQ(out.GridText(Grid::Profiles, 2, 1), "50.00 %");
+    EXPECT_EQ(out.GridText(Grid::Profiles, 2, 2), "75.00 %");
 }
 
 // Label6 and Label7 after closing every profile of a sequence. The texts
@@ -195,8 +195,8 @@ TEST_P(AverageTest, ShowsTheAveragesOverAllProfiles)
 {
     const AverageCase& c = GetParam();
     Run(c.profiles);
-    EXPECT_EQ(out.LabelText(LabelId::Label6), c.distance);
-    EXPECT_EQ(out.LabelText(LabelId::Label7), c.percent);
+    EXPECT_EQ(out.LabelText(ResultLabel::AverageDistance), c.distance);
+    EXPECT_EQ(out.LabelText(ResultLabel::AveragePercent), c.percent);
 }
 
 // clang-format off
@@ -225,9 +225,9 @@ TEST_F(ProfilesTest, TheSeparatorReachesTheFiledRowAndTheAverages)
     demo().SetDecimalSeparator(",");
     demo().StartWalk();
     demo().CloseProfile();
-    EXPECT_EQ(out.GridText(GridId::StringGrid3, 2, 1), "60,63 %");
-    EXPECT_EQ(out.LabelText(LabelId::Label7), "60,63%");
-    EXPECT_EQ(out.LabelText(LabelId::Label6), "1,254E4"); // 12537
+    EXPECT_EQ(out.GridText(Grid::Profiles, 2, 1), "60,63 %");
+    EXPECT_EQ(out.LabelText(ResultLabel::AveragePercent), "60,63%");
+    EXPECT_EQ(out.LabelText(ResultLabel::AverageDistance), "1,254E4"); // 12537
 }
 
 // Profile r walks to height 200 r under a maximum of 65536: every
@@ -248,8 +248,8 @@ TEST_F(ProfilesTest, ProfilesPast256AreStillFiledAndCounted)
         demo().CloseProfile();
         if (r == 257) {
             // Averages over 1..257: height 25800, distance 39736, 39.3676757812 %.
-            EXPECT_EQ(out.LabelText(LabelId::Label6), "3.974E4");
-            EXPECT_EQ(out.LabelText(LabelId::Label7), "39.37%");
+            EXPECT_EQ(out.LabelText(ResultLabel::AverageDistance), "3.974E4");
+            EXPECT_EQ(out.LabelText(ResultLabel::AveragePercent), "39.37%");
         }
     }
 
@@ -258,20 +258,20 @@ TEST_F(ProfilesTest, ProfilesPast256AreStillFiledAndCounted)
     for (int r = 1; r <= Count; ++r) {
         ASSERT_EQ(demo().profiles().Distance(r), Max - 200 * r) << "profile " << r;
         ASSERT_EQ(demo().profiles().Percent(r), 625.0 * r / 2048.0) << "profile " << r;
-        ASSERT_EQ(out.GridText(GridId::StringGrid3, 0, r), std::to_string(r));
-        ASSERT_EQ(out.GridText(GridId::StringGrid3, 1, r), "65536");
+        ASSERT_EQ(out.GridText(Grid::Profiles, 0, r), std::to_string(r));
+        ASSERT_EQ(out.GridText(Grid::Profiles, 1, r), "65536");
         distanceSum += Max - 200 * r;
     }
     ASSERT_EQ(distanceSum % Count, 0);
     EXPECT_EQ(distanceSum / Count, Max - 100 * (Count + 1));
 
     // Percentages by hand: 200 r * 100 / 65536.
-    EXPECT_EQ(out.GridText(GridId::StringGrid3, 2, 1), "0.31 %");    // 0.30517578125
-    EXPECT_EQ(out.GridText(GridId::StringGrid3, 2, 99), "30.21 %");  // 30.21240234375
-    EXPECT_EQ(out.GridText(GridId::StringGrid3, 2, 100), "30.52 %"); // 30.517578125
-    EXPECT_EQ(out.GridText(GridId::StringGrid3, 2, 256), "78.13 %"); // 78.125
-    EXPECT_EQ(out.GridText(GridId::StringGrid3, 2, 257), "78.43 %"); // 78.43017578125
-    EXPECT_EQ(out.GridText(GridId::StringGrid3, 2, 300), "91.55 %"); // 91.552734375
+    EXPECT_EQ(out.GridText(Grid::Profiles, 2, 1), "0.31 %");    // 0.30517578125
+    EXPECT_EQ(out.GridText(Grid::Profiles, 2, 99), "30.21 %");  // 30.21240234375
+    EXPECT_EQ(out.GridText(Grid::Profiles, 2, 100), "30.52 %"); // 30.517578125
+    EXPECT_EQ(out.GridText(Grid::Profiles, 2, 256), "78.13 %"); // 78.125
+    EXPECT_EQ(out.GridText(Grid::Profiles, 2, 257), "78.43 %"); // 78.43017578125
+    EXPECT_EQ(out.GridText(Grid::Profiles, 2, 300), "91.55 %"); // 91.552734375
 
     // Averages over 1..300: height 30100, distance 35436, 45.928955078125 %.
     Profiles closed = demo().profiles();
@@ -279,8 +279,8 @@ TEST_F(ProfilesTest, ProfilesPast256AreStillFiledAndCounted)
     const Averages averages = AveragesOf(closed);
     EXPECT_EQ(averages.DistanceAverage, static_cast<double>(Max - 100 * (Count + 1)));
     EXPECT_EQ(averages.PercentAverage, 10000.0 * (Count + 1) / 65536.0);
-    EXPECT_EQ(out.LabelText(LabelId::Label6), "3.544E4");
-    EXPECT_EQ(out.LabelText(LabelId::Label7), "45.93%");
+    EXPECT_EQ(out.LabelText(ResultLabel::AverageDistance), "3.544E4");
+    EXPECT_EQ(out.LabelText(ResultLabel::AveragePercent), "45.93%");
 }
 
 // The averages come from sums kept from close to close; they must be the
@@ -321,9 +321,9 @@ TEST_F(ProfilesTest, RunningSumsGiveTheBitsOfSummingEveryProfileAgain)
         again.DistanceSum = again.PercentSum = 0.0;
         const Averages expected = AveragesOf(again);
         const std::string separator = demo.DecimalSeparator();
-        ASSERT_EQ(out.LabelText(LabelId::Label6), FixedPointText(expected.DistanceAverage, 0, separator))
+        ASSERT_EQ(out.LabelText(ResultLabel::AverageDistance), FixedPointText(expected.DistanceAverage, 0, separator))
             << "close " << close;
-        ASSERT_EQ(out.LabelText(LabelId::Label7), FixedPointText(expected.PercentAverage, 2, separator) + "%")
+        ASSERT_EQ(out.LabelText(ResultLabel::AveragePercent), FixedPointText(expected.PercentAverage, 2, separator) + "%")
             << "close " << close;
         // The texts hide most bits; the sums kept must be the very same.
         ASSERT_EQ(demo.profiles().SummedNo, r);

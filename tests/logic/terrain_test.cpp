@@ -85,10 +85,10 @@ TEST(GenerateTerrain, ShowsEveryCellOnTheBoardInListBox1AndInStringGrid1)
         EXPECT_EQ(out.At(k), (testing::ShownCell{.panelText = std::to_string(h), .panelColour = CellColour::Red,
                                                  .buttonText = std::to_string(h), .buttonVisible = true,
                                                  .buttonEnabled = false, .labelText = std::to_string(k)}));
-        EXPECT_EQ(out.GridText(GridId::StringGrid1, 0, k), std::to_string(k));
-        EXPECT_EQ(out.GridText(GridId::StringGrid1, 1, k), std::to_string(h));
+        EXPECT_EQ(out.GridText(Grid::Heights, 0, k), std::to_string(k));
+        EXPECT_EQ(out.GridText(Grid::Heights, 1, k), std::to_string(h));
     }
-    EXPECT_EQ(out.List(ListId::ListBox1), Texts(heights));
+    EXPECT_EQ(out.Items(List::Heights), Texts(heights));
     EXPECT_EQ(out.screen.grid.size(), 2u * 256u) << "nothing but StringGrid1 rows 1..256";
 }
 
@@ -103,10 +103,10 @@ TEST(ShowExtremes, ListsEveryCellHoldingAnExtremeOnceAscending)
 
     EXPECT_EQ(terrain.MaxHeight, 100000);
     EXPECT_EQ(terrain.MinHeight, 0);
-    EXPECT_EQ(out.LabelText(LabelId::Label2), "100000");
-    EXPECT_EQ(out.LabelText(LabelId::Label3), "0");
-    EXPECT_EQ(out.List(ListId::ListBox2), Numbers({7, 120, 256}));
-    EXPECT_EQ(out.List(ListId::ListBox3), Numbers({2, 99, 200}));
+    EXPECT_EQ(out.LabelText(ResultLabel::MaxHeight), "100000");
+    EXPECT_EQ(out.LabelText(ResultLabel::MinHeight), "0");
+    EXPECT_EQ(out.Items(List::MaxCells), Numbers({7, 120, 256}));
+    EXPECT_EQ(out.Items(List::MinCells), Numbers({2, 99, 200}));
     EXPECT_EQ(out.screen.statusPanels, (std::map<int, std::string>{{1, "100000"}, {3, "0"}}));
 }
 
@@ -122,12 +122,12 @@ TEST(ShowExtremes, AllHeightsEqualMakesEveryCellBothExtremes)
 
         EXPECT_EQ(terrain.MaxHeight, h);
         EXPECT_EQ(terrain.MinHeight, h);
-        EXPECT_EQ(out.LabelText(LabelId::Label2), std::to_string(h));
-        EXPECT_EQ(out.LabelText(LabelId::Label3), std::to_string(h));
+        EXPECT_EQ(out.LabelText(ResultLabel::MaxHeight), std::to_string(h));
+        EXPECT_EQ(out.LabelText(ResultLabel::MinHeight), std::to_string(h));
         EXPECT_EQ(out.screen.statusPanels[1], std::to_string(h));
         EXPECT_EQ(out.screen.statusPanels[3], std::to_string(h));
-        EXPECT_EQ(out.List(ListId::ListBox2), AllCellNumbers());
-        EXPECT_EQ(out.List(ListId::ListBox3), AllCellNumbers());
+        EXPECT_EQ(out.Items(List::MaxCells), AllCellNumbers());
+        EXPECT_EQ(out.Items(List::MinCells), AllCellNumbers());
         EXPECT_EQ(out.screen.statusPanels.size(), 2u) << "only panels 1 and 3 are written";
     }
 }
@@ -140,10 +140,10 @@ TEST(ShowExtremes, ExtremesAtTheFirstAndLastCell)
     GenerateTerrain(terrain, source, out);
     ShowExtremes(terrain, out);
 
-    EXPECT_EQ(out.LabelText(LabelId::Label2), "100000");
-    EXPECT_EQ(out.LabelText(LabelId::Label3), "0");
-    EXPECT_EQ(out.List(ListId::ListBox2), Numbers({1}));
-    EXPECT_EQ(out.List(ListId::ListBox3), Numbers({256}));
+    EXPECT_EQ(out.LabelText(ResultLabel::MaxHeight), "100000");
+    EXPECT_EQ(out.LabelText(ResultLabel::MinHeight), "0");
+    EXPECT_EQ(out.Items(List::MaxCells), Numbers({1}));
+    EXPECT_EQ(out.Items(List::MinCells), Numbers({256}));
     EXPECT_EQ(out.At(1).panelText, "100000");
     EXPECT_EQ(out.At(256).buttonText, "0");
 }
@@ -188,9 +188,9 @@ TEST(Terrain, EachNewTerrainReplacesTheListsInsteadOfAddingToThem)
             }
             demo.CloseProfile();
         }
-        EXPECT_EQ(out.List(ListId::ListBox1), Texts(terrains[t].heights));
-        EXPECT_EQ(out.List(ListId::ListBox2), terrains[t].maxCells);
-        EXPECT_EQ(out.List(ListId::ListBox3), terrains[t].minCells);
+        EXPECT_EQ(out.Items(List::Heights), Texts(terrains[t].heights));
+        EXPECT_EQ(out.Items(List::MaxCells), terrains[t].maxCells);
+        EXPECT_EQ(out.Items(List::MinCells), terrains[t].minCells);
     }
 }
 
@@ -218,8 +218,8 @@ TEST(Terrain, NewTerrainCoversTheWholeBoardAgain)
         EXPECT_EQ(out.At(k).buttonText, h) << "cell " << k;
         EXPECT_EQ(out.At(k).panelColour, CellColour::Red) << "cell " << k;
         EXPECT_EQ(out.At(k).labelText, std::to_string(k));
-        EXPECT_EQ(out.GridText(GridId::StringGrid1, 0, k), std::to_string(k));
-        EXPECT_EQ(out.GridText(GridId::StringGrid1, 1, k), h);
+        EXPECT_EQ(out.GridText(Grid::Heights, 0, k), std::to_string(k));
+        EXPECT_EQ(out.GridText(Grid::Heights, 1, k), h);
     }
 }
 

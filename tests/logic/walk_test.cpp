@@ -53,15 +53,15 @@ TEST_F(WalkTest, StartWalkWritesRowOneUncoversTheStartCellAndOffersItsNeighbours
 
     demo().StartWalk();
 
-    EXPECT_EQ(out.GridRow(GridId::StringGrid2, 1), (std::vector<std::string>{"1", "120", "19303"}));
-    EXPECT_EQ(out.GridText(GridId::StringGrid2, 0, 2), "<unset>");
+    EXPECT_EQ(out.GridRow(Grid::Steps, 1), (std::vector<std::string>{"1", "120", "19303"}));
+    EXPECT_EQ(out.GridText(Grid::Steps, 0, 2), "<unset>");
     EXPECT_FALSE(out.screen.startEnabled);
     EXPECT_EQ(out.HiddenCells(), (std::vector<CellNo>{120}));
     EXPECT_EQ(out.At(120).panelColour, CellColour::Green);
     EXPECT_EQ(out.EnabledCells(), (std::vector<CellNo>{103, 104, 105, 119, 121, 135, 136, 137}));
-    EXPECT_EQ(out.LabelText(LabelId::Label4), "12537");
-    EXPECT_EQ(out.LabelText(LabelId::Label5), "60.63 %");
-    EXPECT_EQ(out.LabelText(LabelId::Label1), "<unset>") << "StartWalk leaves Label1 alone";
+    EXPECT_EQ(out.LabelText(ResultLabel::Distance), "12537");
+    EXPECT_EQ(out.LabelText(ResultLabel::Percent), "60.63 %");
+    EXPECT_EQ(out.LabelText(ResultLabel::LastCell), "<unset>") << "StartWalk leaves Label1 alone";
     EXPECT_EQ(demo().walk().StepNo, 2);
     EXPECT_EQ(demo().profiles().Distance(1), 12537);
     EXPECT_EQ(demo().profiles().Percent(1), 60.625);
@@ -74,16 +74,16 @@ TEST_F(WalkTest, StepToShowsTheCellThenOffersOnlyItsUnvisitedNeighboursThenTrack
 
     demo().StepTo(104);
 
-    EXPECT_EQ(out.LabelText(LabelId::Label1), "104");
+    EXPECT_EQ(out.LabelText(ResultLabel::LastCell), "104");
     // 120 is visited; 135..137, offered by the start, are no longer.
     EXPECT_EQ(out.EnabledCells(), (std::vector<CellNo>{87, 88, 89, 103, 105, 119, 121}));
     EXPECT_EQ(out.HiddenCells(), (std::vector<CellNo>{104, 120}));
     EXPECT_EQ(out.At(104).panelColour, CellColour::Red);
     EXPECT_EQ(out.At(120).panelColour, CellColour::Green);
-    EXPECT_EQ(out.GridRow(GridId::StringGrid2, 2), (std::vector<std::string>{"2", "104", "500"}));
-    EXPECT_EQ(out.GridRow(GridId::StringGrid2, 1), (std::vector<std::string>{"1", "120", "19303"}));
-    EXPECT_EQ(out.LabelText(LabelId::Label4), "31340");
-    EXPECT_EQ(out.LabelText(LabelId::Label5), "1.57 %");
+    EXPECT_EQ(out.GridRow(Grid::Steps, 2), (std::vector<std::string>{"2", "104", "500"}));
+    EXPECT_EQ(out.GridRow(Grid::Steps, 1), (std::vector<std::string>{"1", "120", "19303"}));
+    EXPECT_EQ(out.LabelText(ResultLabel::Distance), "31340");
+    EXPECT_EQ(out.LabelText(ResultLabel::Percent), "1.57 %");
     EXPECT_EQ(demo().walk().StepNo, 3);
 }
 
@@ -137,30 +137,30 @@ TEST_F(WalkTest, TracksTheCellReachedLastNotTheBestOne)
     Begin(With(100, {{120, 500}, {121, 1000}, {122, 300}}));
 
     demo().StartWalk();
-    EXPECT_EQ(out.LabelText(LabelId::Label4), "500");
-    EXPECT_EQ(out.LabelText(LabelId::Label5), "50.00 %");
+    EXPECT_EQ(out.LabelText(ResultLabel::Distance), "500");
+    EXPECT_EQ(out.LabelText(ResultLabel::Percent), "50.00 %");
 
     demo().StepTo(121); // the maximum
-    EXPECT_EQ(out.LabelText(LabelId::Label4), "0");
-    EXPECT_EQ(out.LabelText(LabelId::Label5), "100.00 %");
+    EXPECT_EQ(out.LabelText(ResultLabel::Distance), "0");
+    EXPECT_EQ(out.LabelText(ResultLabel::Percent), "100.00 %");
 
     demo().StepTo(122); // downhill again
-    EXPECT_EQ(out.LabelText(LabelId::Label4), "700");
-    EXPECT_EQ(out.LabelText(LabelId::Label5), "30.00 %");
+    EXPECT_EQ(out.LabelText(ResultLabel::Distance), "700");
+    EXPECT_EQ(out.LabelText(ResultLabel::Percent), "30.00 %");
     EXPECT_EQ(demo().profiles().Distance(1), 700);
     EXPECT_EQ(demo().profiles().Percent(1), 30.0);
-    EXPECT_EQ(out.GridText(GridId::StringGrid2, 2, 3), "300");
+    EXPECT_EQ(out.GridText(Grid::Steps, 2, 3), "300");
 }
 
 TEST_F(WalkTest, AllZeroTerrainPutsEveryCellAtItsMaximum)
 {
     Begin(SameEverywhere(0));
     demo().StartWalk();
-    EXPECT_EQ(out.LabelText(LabelId::Label4), "0");
-    EXPECT_EQ(out.LabelText(LabelId::Label5), "100.00 %");
+    EXPECT_EQ(out.LabelText(ResultLabel::Distance), "0");
+    EXPECT_EQ(out.LabelText(ResultLabel::Percent), "100.00 %");
     demo().StepTo(119);
-    EXPECT_EQ(out.LabelText(LabelId::Label4), "0");
-    EXPECT_EQ(out.LabelText(LabelId::Label5), "100.00 %");
+    EXPECT_EQ(out.LabelText(ResultLabel::Distance), "0");
+    EXPECT_EQ(out.LabelText(ResultLabel::Percent), "100.00 %");
 }
 
 // A path through all 256 cells: row 8 leftwards from the start, rows 1..7
@@ -210,14 +210,14 @@ TEST_F(WalkTest, AWalkThroughEveryCellFillsAll256StepRows)
     EXPECT_EQ(demo().walk().StepNo, 257);
     for (int row = 1; row <= 256; ++row) {
         const CellNo k = path[static_cast<std::size_t>(row - 1)];
-        ASSERT_EQ(out.GridText(GridId::StringGrid2, 0, row), std::to_string(row));
-        ASSERT_EQ(out.GridText(GridId::StringGrid2, 1, row), std::to_string(k));
-        ASSERT_EQ(out.GridText(GridId::StringGrid2, 2, row), std::to_string(1000 + k));
+        ASSERT_EQ(out.GridText(Grid::Steps, 0, row), std::to_string(row));
+        ASSERT_EQ(out.GridText(Grid::Steps, 1, row), std::to_string(k));
+        ASSERT_EQ(out.GridText(Grid::Steps, 2, row), std::to_string(1000 + k));
     }
     EXPECT_EQ(out.HiddenCells().size(), 256u);
     EXPECT_TRUE(out.EnabledCells().empty()) << "the last cell has no unvisited neighbour";
-    EXPECT_EQ(out.LabelText(LabelId::Label1), std::to_string(path.back()));
-    EXPECT_EQ(out.LabelText(LabelId::Label4), std::to_string(1256 - (1000 + path.back())));
+    EXPECT_EQ(out.LabelText(ResultLabel::LastCell), std::to_string(path.back()));
+    EXPECT_EQ(out.LabelText(ResultLabel::Distance), std::to_string(1256 - (1000 + path.back())));
 
     // Nothing is left to step to.
     const testing::Screen shown = out.screen;
@@ -297,20 +297,20 @@ TEST_F(WalkTest, Label1KeepsTheCellClickedLastAcrossStartAndNewTerrain)
     demo().StepTo(121);
     demo().CloseProfile();
     demo().StartWalk();
-    EXPECT_EQ(out.LabelText(LabelId::Label1), "121");
-    EXPECT_EQ(out.GridText(GridId::StringGrid2, 1, 1), "120") << "the new walk starts at row 1";
+    EXPECT_EQ(out.LabelText(ResultLabel::LastCell), "121");
+    EXPECT_EQ(out.GridText(Grid::Steps, 1, 1), "120") << "the new walk starts at row 1";
 }
 
 TEST_F(WalkTest, ANewSeparatorAppliesToTextsWrittenFromThenOn)
 {
     Begin(With(100, {{120, 19303}, {121, 19303}, {1, 31840}}));
     demo().StartWalk();
-    EXPECT_EQ(out.LabelText(LabelId::Label5), "60.63 %");
+    EXPECT_EQ(out.LabelText(ResultLabel::Percent), "60.63 %");
 
     demo().SetDecimalSeparator(",");
-    EXPECT_EQ(out.LabelText(LabelId::Label5), "60.63 %");
+    EXPECT_EQ(out.LabelText(ResultLabel::Percent), "60.63 %");
     demo().StepTo(121);
-    EXPECT_EQ(out.LabelText(LabelId::Label5), "60,63 %");
+    EXPECT_EQ(out.LabelText(ResultLabel::Percent), "60,63 %");
 }
 
 } // namespace

@@ -27,9 +27,9 @@ struct ShownCell {
 };
 
 struct Screen {
-    std::map<LabelId, std::string> labels; // absent: never written
-    std::map<ListId, std::vector<std::string>> lists;
-    std::map<std::tuple<GridId, int, int>, std::string> grid; // (grid, column, row)
+    std::map<ResultLabel, std::string> labels; // absent: never written
+    std::map<List, std::vector<std::string>> lists;
+    std::map<std::tuple<Grid, int, int>, std::string> grid; // (grid, column, row)
     std::map<int, std::string> statusPanels;
     bool startEnabled = true;
     std::vector<ShownCell> cells = std::vector<ShownCell>(CellCount + 1); // index 0 unused
@@ -41,18 +41,18 @@ class RecordingOutputs final : public Outputs {
 public:
     Screen screen;
 
-    std::string LabelText(LabelId label) const
+    std::string LabelText(ResultLabel label) const
     {
         const auto it = screen.labels.find(label);
         return it == screen.labels.end() ? "<unset>" : it->second;
     }
-    const std::vector<std::string>& List(ListId list) { return screen.lists[list]; }
-    std::string GridText(GridId g, int column, int row) const
+    const std::vector<std::string>& Items(List list) { return screen.lists[list]; }
+    std::string GridText(Grid g, int column, int row) const
     {
         const auto it = screen.grid.find({g, column, row});
         return it == screen.grid.end() ? "<unset>" : it->second;
     }
-    std::vector<std::string> GridRow(GridId g, int row, int columns = 3) const
+    std::vector<std::string> GridRow(Grid g, int row, int columns = 3) const
     {
         std::vector<std::string> texts;
         for (int column = 0; column < columns; ++column)
@@ -80,13 +80,13 @@ public:
     }
 
     // --- Outputs -------------------------------------------------------------
-    void SetLabel(LabelId label, std::string_view text) override { screen.labels[label] = text; }
-    void AppendToList(ListId list, std::string_view text) override { screen.lists[list].emplace_back(text); }
-    void EmptyList(ListId list) override { screen.lists[list].clear(); }
-    void SetGridCell(GridId g, int column, int row, std::string_view text) override
+    void SetLabel(ResultLabel label, std::string_view text) override { screen.labels[label] = text; }
+    void AppendToList(List list, std::string_view text) override { screen.lists[list].emplace_back(text); }
+    void EmptyList(List list) override { screen.lists[list].clear(); }
+    void SetGridCell(Grid g, int column, int row, std::string_view text) override
     {
         // The window's grids: StringGrid1 has two columns, the others three.
-        const int columns = g == GridId::StringGrid1 ? 2 : 3;
+        const int columns = g == Grid::Heights ? 2 : 3;
         if (column < 0 || column >= columns || row < 0)
             throw std::out_of_range("grid cell (" + std::to_string(column) + ", " + std::to_string(row) + ")");
         screen.grid[{g, column, row}] = text;

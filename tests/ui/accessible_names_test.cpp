@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+using greedy::ui::MainWindow;
+
 using namespace greedy;
 using namespace greedy::testing;
 
@@ -50,7 +52,7 @@ private slots:
     void init()
     {
         heights_ = std::make_unique<ScriptedHeights>(std::vector<std::vector<Height>>{PeakTerrain(), FlatTerrain()});
-        form_ = std::make_unique<TForm1>(*heights_);
+        form_ = std::make_unique<MainWindow>(*heights_);
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     }
@@ -102,7 +104,7 @@ private slots:
     // uncovered by the walk before.
     void cellNamesFollowNewTerrain()
     {
-        TForm1& form = *form_;
+        MainWindow& form = *form_;
         QTest::mouseClick(Find<QPushButton>(form, "BitBtn3"), Qt::LeftButton);
         QTest::mouseClick(CellButton(form, 104), Qt::LeftButton);
         QCOMPARE(Accessible(form, "CellButton104")->text(QAccessible::Name), QStringLiteral("Feld 104, Höhe 19303"));
@@ -118,7 +120,7 @@ private slots:
     // text shown, and of no result it left as it was.
     void resultChangesAnnounced()
     {
-        TForm1& form = *form_;
+        MainWindow& form = *form_;
         const auto click = [&form](QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); };
         const std::vector<std::pair<std::function<void()>, QStringList>> steps{
             {[&] { click(Find<QPushButton>(form, "BitBtn3")); },
@@ -156,7 +158,7 @@ private slots:
 
 private:
     std::unique_ptr<ScriptedHeights> heights_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
 };
 
 QTEST_MAIN(AccessibleNamesTest)

@@ -8,6 +8,8 @@
 #include <QIcon>
 #include <QtTest>
 
+using greedy::ui::MainWindow;
+
 using namespace greedy;
 using namespace greedy::testing;
 
@@ -18,7 +20,7 @@ private slots:
     void drawnAtTwiceTheSize()
     {
         ScriptedHeights heights({PeakTerrain()});
-        TForm1 form(heights);
+        MainWindow form(heights);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.devicePixelRatio(), 2.0);

@@ -4,6 +4,7 @@
 // accepted. (A grid cell outside its grid: grid_model_test.)
 
 #include "ui/cell_board.h"
+#include "ui/form_design.h"
 #include "ui/window_outputs.h"
 
 #include <QLabel>
@@ -23,6 +24,8 @@ private slots:
     void init()
     {
         groupBox_ = std::make_unique<QWidget>();
+        groupBox_->setObjectName(QStringLiteral("Form1Content"));
+        controls_ = ui::OutputControlsOf(ui::BuildFixedControls(groupBox_.get(), ui::FixedControlDesign()));
         board_ = std::make_unique<ui::CellBoard>(groupBox_.get(), [](CellNo) {});
         controls_.board = board_.get();
         for (auto& panel : controls_.statusPanels)

@@ -22,6 +22,8 @@
 #include <random>
 #include <string>
 
+using greedy::ui::MainWindow;
+
 #ifndef LONG_USE_PROFILES
 #define LONG_USE_PROFILES 10000
 #endif
@@ -72,7 +74,7 @@ void LongUseTest::tenThousandProfiles()
         QFAIL(refused.what());
     }
     RecordedHeights heights;
-    TForm1 form(heights, [] { return QStringLiteral(","); });
+    MainWindow form(heights, [] { return QStringLiteral(","); });
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <map>
 
+using greedy::ui::MainWindow;
+
 using namespace greedy;
 using namespace greedy::testing;
 
@@ -73,7 +75,7 @@ struct ShownWindow {
     }
 
     ScriptedHeights heights;
-    TForm1 form;
+    MainWindow form;
     QImage picture;
 };
 
@@ -117,7 +119,7 @@ private slots:
         QApplication::setPalette(DarkPalette());
         ShownWindow shown;
         QVERIFY(!shown.picture.isNull());
-        TForm1& form = shown.form;
+        MainWindow& form = shown.form;
         const QImage& window = shown.picture;
 
         // Face, lists and grids as designed.
@@ -143,7 +145,7 @@ private slots:
         QApplication::setPalette(DarkPalette());
         ShownWindow shown;
         QVERIFY(!shown.picture.isNull());
-        TForm1& form = shown.form;
+        MainWindow& form = shown.form;
         const QImage& window = shown.picture;
 
         for (const CellNo k : {1, 120, 200}) {

@@ -21,7 +21,7 @@ using namespace greedy::testing;
 namespace {
 
 // Label4..Label7 in that order, with their designed places.
-constexpr std::array<LabelId, 4> Results{LabelId::Label4, LabelId::Label5, LabelId::Label6, LabelId::Label7};
+constexpr std::array<ResultLabel, 4> Results{ResultLabel::Distance, ResultLabel::Percent, ResultLabel::AverageDistance, ResultLabel::AveragePercent};
 const std::array<QString, 4> ResultNames{"Label4", "Label5", "Label6", "Label7"};
 const std::array<QPoint, 4> DesignedPlaces{QPoint(16, 48), QPoint(104, 48), QPoint(72, 712), QPoint(144, 712)};
 
@@ -99,7 +99,7 @@ private slots:
     void rightMovesWhenOnlyLeftChanges()
     {
         Show({"?", "?", "6269", "30.31%"});
-        outputs_.SetLabel(LabelId::Label6, "8.325E4");
+        outputs_.SetLabel(ResultLabel::AverageDistance, "8.325E4");
         outputs_.Flush();
         const QLabel* average = Find<QLabel>(*content_, "Label6");
         const QLabel* percent = Find<QLabel>(*content_, "Label7");

@@ -14,6 +14,8 @@
 #include <QStatusBar>
 #include <QtTest>
 
+using greedy::ui::MainWindow;
+
 using namespace greedy;
 using namespace greedy::testing;
 
@@ -47,7 +49,7 @@ private slots:
         QVERIFY2(expected.isValid(), "EXPECTED_PLACE is not set");
 
         ScriptedHeights heights({PeakTerrain()});
-        TForm1 form(heights);
+        MainWindow form(heights);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         // Placed with the estimated frame first, then with the measured one.
@@ -110,7 +112,7 @@ private slots:
     void keepsAPlaceGivenBeforeTheShow()
     {
         ScriptedHeights heights({PeakTerrain()});
-        TForm1 form(heights);
+        MainWindow form(heights);
         form.resize(500, 400);
         form.move(10, 20);
         form.show();

@@ -32,6 +32,8 @@
 #include <stdexcept>
 #include <string>
 
+using greedy::ui::MainWindow;
+
 #ifndef SOAK_EVENTS
 #define SOAK_EVENTS 20000
 #endif
@@ -221,7 +223,7 @@ private:
 
     std::mt19937_64 random_;
     std::unique_ptr<SoakHeights> heights_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
     QString separator_;
     Expected expected_;
     // Read from the window after the last event (and checked there): the
@@ -242,9 +244,9 @@ private:
     std::array<QPushButton*, CellCount + 1> buttons_{};
     std::array<QLabel*, CellCount + 1> panels_{};
     std::array<QLabel*, CellCount + 1> numbers_{};
-    QPushButton* bitBtn1_ = nullptr;
-    QPushButton* bitBtn2_ = nullptr;
-    QPushButton* bitBtn3_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QPushButton* newTerrainButton_ = nullptr;
+    QPushButton* startButton_ = nullptr;
     std::array<QLabel*, 8> labels_{}; // Label1..Label7 at their numbers
     QLabel* statusMax_ = nullptr;
     QLabel* statusMin_ = nullptr;
@@ -255,15 +257,15 @@ private:
 
 void SoakTest::Bind()
 {
-    TForm1& form = *form_;
+    MainWindow& form = *form_;
     for (CellNo k = 1; k <= CellCount; ++k) {
         buttons_[k] = CellButton(form, k);
         panels_[k] = Find<QLabel>(form, QStringLiteral("CellPanel%1").arg(k));
         numbers_[k] = Find<QLabel>(form, QStringLiteral("CellLabel%1").arg(k));
     }
-    bitBtn1_ = Find<QPushButton>(form, "BitBtn1");
-    bitBtn2_ = Find<QPushButton>(form, "BitBtn2");
-    bitBtn3_ = Find<QPushButton>(form, "BitBtn3");
+    closeButton_ = Find<QPushButton>(form, "BitBtn1");
+    newTerrainButton_ = Find<QPushButton>(form, "BitBtn2");
+    startButton_ = Find<QPushButton>(form, "BitBtn3");
     for (int i = 1; i <= 7; ++i)
         labels_[i] = Find<QLabel>(form, QStringLiteral("Label%1").arg(i));
     statusMax_ = Find<QLabel>(form, "StatusPanel1");
@@ -290,9 +292,9 @@ Action SoakTest::ExpectFromClick(QWidget* target) const
     CellNo k = 0;
     if (IsCellButton(target, &k))
         return expected_.Offered(k) ? Action{Action::Step, k} : Action{};
-    if (target == bitBtn2_)
+    if (target == newTerrainButton_)
         return {Action::Close};
-    if (target == bitBtn3_)
+    if (target == startButton_)
         return expected_.Started() ? Action{} : Action{Action::Start};
     return {};
 }
@@ -313,7 +315,7 @@ Action SoakTest::ExpectFromKey(QWidget* focus, Qt::Key key) const
 
 void SoakTest::SendRandomEvent(Action& expected, QString& what)
 {
-    TForm1& form = *form_;
+    MainWindow& form = *form_;
     auto chance = [this](int percent) { return std::uniform_int_distribution<int>(0, 99)(random_) < percent; };
     auto pointIn = [this, &form](QWidget* widget) {
         const QRect area = widget->rect();
@@ -336,11 +338,11 @@ void SoakTest::SendRandomEvent(Action& expected, QString& what)
             if (!offered.empty())
                 point = pointIn(offered[std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(random_)]);
             else // no walk yet, or stuck: BitBtn3 starts one, a disabled one does nothing
-                point = pointIn(chance(30) ? bitBtn3_ : buttons_[std::uniform_int_distribution<int>(1, CellCount)(random_)]);
+                point = pointIn(chance(30) ? startButton_ : buttons_[std::uniform_int_distribution<int>(1, CellCount)(random_)]);
         } else if (aim < 55 + (offered.empty() && expected_.Started() ? 12 : closeWeight_)) {
-            point = pointIn(bitBtn2_);
+            point = pointIn(newTerrainButton_);
         } else if (aim < 70) {
-            point = pointIn(bitBtn3_);
+            point = pointIn(startButton_);
         } else if (aim < 78) {
             point = pointIn(buttons_[std::uniform_int_distribution<int>(1, CellCount)(random_)]);
         } else {
@@ -350,7 +352,7 @@ void SoakTest::SendRandomEvent(Action& expected, QString& what)
         if (target == nullptr)
             target = &form;
         // Never a click on the close button.
-        if (target == bitBtn1_ || bitBtn1_->isAncestorOf(target)) {
+        if (target == closeButton_ || closeButton_->isAncestorOf(target)) {
             what = QStringLiteral("(no click on BitBtn1)");
             return;
         }
@@ -375,7 +377,7 @@ void SoakTest::SendRandomEvent(Action& expected, QString& what)
     const Qt::Key key = keys[std::uniform_int_distribution<std::size_t>(0, keys.size() - 1)(random_)];
     const bool presses = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
     const bool onList = std::find(lists_.begin(), lists_.end(), focus) != lists_.end();
-    if ((presses && focus == bitBtn1_) || (key == Qt::Key_C && !onList)) {
+    if ((presses && focus == closeButton_) || (key == Qt::Key_C && !onList)) {
         what = QStringLiteral("(key left out on %1)").arg(focus->objectName());
         return;
     }
@@ -446,7 +448,7 @@ void SoakTest::CheckFiledRow(int r)
 
 void SoakTest::CheckState()
 {
-    TForm1& form = *form_;
+    MainWindow& form = *form_;
     const Expected& e = expected_;
     QVERIFY2(form.isVisible(), "the window closed");
     QVERIFY2(modalTexts_.isEmpty(), qPrintable(QStringLiteral("a message box appeared: ") + modalTexts_.join('|')));
@@ -509,7 +511,7 @@ void SoakTest::CheckState()
     if (e.Started())
         shown_.reached = models_[1]->index(static_cast<int>(e.path.size()) - 1, 2).data().toString().toLongLong();
 
-    QCOMPARE(bitBtn3_->isEnabled(), !e.Started());
+    QCOMPARE(startButton_->isEnabled(), !e.Started());
     QCOMPARE(labels_[1]->text(), e.label1);
     if (e.Started()) {
         const Height reached = e.heights[e.path.back()];
@@ -552,7 +554,7 @@ void SoakTest::randomSession()
     random_.seed(seed);
     heights_ = std::make_unique<SoakHeights>(random_());
     separator_ = random_() % 2 == 0 ? QStringLiteral(".") : QStringLiteral(",");
-    form_ = std::make_unique<TForm1>(*heights_, [this] { return separator_; });
+    form_ = std::make_unique<MainWindow>(*heights_, [this] { return separator_; });
     form_->show();
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));

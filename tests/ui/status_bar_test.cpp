@@ -13,6 +13,8 @@
 
 #include <memory>
 
+using greedy::ui::MainWindow;
+
 using namespace greedy;
 using namespace greedy::testing;
 
@@ -40,7 +42,7 @@ private slots:
     void init()
     {
         heights_ = std::make_unique<ScriptedHeights>(std::vector<std::vector<Height>>{PeakTerrain()});
-        form_ = std::make_unique<TForm1>(*heights_);
+        form_ = std::make_unique<MainWindow>(*heights_);
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         bar_ = Find<QStatusBar>(*form_, "StatusBar1");
@@ -124,7 +126,7 @@ private slots:
 
 private:
     std::unique_ptr<ScriptedHeights> heights_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
     QStatusBar* bar_ = nullptr;
 };
 

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QtTest>
 
+using greedy::ui::MainWindow;
+
 using namespace greedy;
 using namespace greedy::testing;
 
@@ -33,7 +35,7 @@ private slots:
     {
         QVERIFY(greedy::ui::InstallGermanQtTexts(*qApp));
         ScriptedHeights heights({PeakTerrain()});
-        TForm1 form(heights);
+        MainWindow form(heights);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QScrollBar* bar = Find<QListWidget>(form, "ListBox1")->verticalScrollBar();

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+using greedy::ui::MainWindow;
+
 using namespace greedy;
 using namespace greedy::testing;
 
@@ -30,7 +32,7 @@ private slots:
     void init()
     {
         heights_ = std::make_unique<ScriptedHeights>(std::vector<std::vector<Height>>{PeakTerrain()});
-        form_ = std::make_unique<TForm1>(*heights_);
+        form_ = std::make_unique<MainWindow>(*heights_);
         form_->show();
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
@@ -132,7 +134,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(Effect, effect);
 
-        TForm1& form = *form_;
+        MainWindow& form = *form_;
         if (walking)
             Find<QPushButton>(form, "BitBtn3")->click();
         Find<QWidget>(form, focus)->setFocus();
@@ -189,7 +191,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QString, focusAfter);
-        TForm1& form = *form_;
+        MainWindow& form = *form_;
         QTest::keyClick(Find<QWidget>(form, "BitBtn3"), Qt::Key_Space);
         QPushButton* cell = CellButton(form, 104);
         if (byMouse) {
@@ -244,7 +246,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, closes);
         QFETCH(QString, question);
-        TForm1& form = *form_;
+        MainWindow& form = *form_;
         Prepare(before);
         const QStringList filedBefore = GridRow(form, "StringGrid3", 1);
         const QStringList stepsBefore = GridRow(form, "StringGrid2", 2);
@@ -319,7 +321,7 @@ private:
     }
 
     std::unique_ptr<ScriptedHeights> heights_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
 };
 
 QTEST_MAIN(WindowKeysTest)

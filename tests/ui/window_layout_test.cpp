@@ -17,6 +17,8 @@
 
 #include <memory>
 
+using greedy::ui::MainWindow;
+
 using namespace greedy;
 using namespace greedy::testing;
 
@@ -27,7 +29,7 @@ private slots:
     void init()
     {
         heights_ = std::make_unique<ScriptedHeights>(std::vector<std::vector<Height>>{PeakTerrain()});
-        form_ = std::make_unique<TForm1>(*heights_);
+        form_ = std::make_unique<MainWindow>(*heights_);
     }
     void cleanup()
     {
@@ -37,7 +39,7 @@ private slots:
 
     void windowItself()
     {
-        TForm1& form = *form_;
+        MainWindow& form = *form_;
         QCOMPARE(form.objectName(), QStringLiteral("Form1"));
         QCOMPARE(form.windowTitle(), QStringLiteral("Greedy-Algorithmus"));
         QCOMPARE(form.size(), QSize(1350, 827));
@@ -320,7 +322,7 @@ private slots:
 
     void startUpState()
     {
-        TForm1& form = *form_;
+        MainWindow& form = *form_;
         const std::vector<Height> heights = PeakTerrain();
 
         QCOMPARE(LabelText(form, "Label1"), QStringLiteral("noch nicht gestartet"));
@@ -441,7 +443,7 @@ private slots:
 
 private:
     std::unique_ptr<ScriptedHeights> heights_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
 };
 
 QTEST_MAIN(WindowLayoutTest)

@@ -11,6 +11,8 @@
 #include <QWindow>
 #include <QtTest>
 
+using greedy::ui::MainWindow;
+
 using namespace greedy;
 using namespace greedy::testing;
 
@@ -22,7 +24,8 @@ private slots:
     {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
 
-        TForm1 form; // heights drawn at random, as in the program
+        RandomHeights heights(RandomHeights::ClockSeed()); // as the program draws them
+        MainWindow form(heights);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.windowHandle()->title(), QStringLiteral("Greedy-Algorithmus"));

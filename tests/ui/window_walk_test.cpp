@@ -13,6 +13,8 @@
 
 #include <memory>
 
+using greedy::ui::MainWindow;
+
 using namespace greedy;
 using namespace greedy::testing;
 
@@ -30,7 +32,7 @@ private slots:
     {
         separator_ = QStringLiteral(".");
         heights_ = std::make_unique<ScriptedHeights>(std::vector<std::vector<Height>>{PeakTerrain(), FlatTerrain(), PeakTerrain()});
-        form_ = std::make_unique<TForm1>(*heights_, [this] { return separator_; });
+        form_ = std::make_unique<MainWindow>(*heights_, [this] { return separator_; });
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     }
@@ -42,7 +44,7 @@ private slots:
 
     void mouseWalkAndNewProfile()
     {
-        TForm1& form = *form_;
+        MainWindow& form = *form_;
         QPushButton* start = Find<QPushButton>(form, "BitBtn3");
 
         QTest::mouseClick(start, Qt::LeftButton);
@@ -134,7 +136,7 @@ private slots:
     {
         QFETCH(QString, systemPoint);
         QFETCH(QString, percent);
-        TForm1& form = *form_;
+        MainWindow& form = *form_;
 
         QTest::mouseClick(Find<QPushButton>(form, "BitBtn3"), Qt::LeftButton);
         QCOMPARE(LabelText(form, "Label5"), QStringLiteral("78.52 %"));
@@ -154,14 +156,14 @@ private slots:
         form_.reset();
         heights_ = std::make_unique<ScriptedHeights>(std::vector<std::vector<Height>>{PeakTerrain()});
         separator_ = QStringLiteral(",");
-        form_ = std::make_unique<TForm1>(*heights_, [this] { return separator_; });
+        form_ = std::make_unique<MainWindow>(*heights_, [this] { return separator_; });
         QTest::mouseClick(Find<QPushButton>(*form_, "BitBtn3"), Qt::LeftButton);
         QCOMPARE(LabelText(*form_, "Label5"), QStringLiteral("78,52 %"));
     }
 
     void profileListGrowsPastItsRows()
     {
-        TForm1& form = *form_;
+        MainWindow& form = *form_;
         QPushButton* newProfile = Find<QPushButton>(form, "BitBtn2");
         const QAbstractItemModel* model = Find<QTableView>(form, "StringGrid3")->model();
         for (int profile = 1; profile <= 99; ++profile)
@@ -182,7 +184,7 @@ private slots:
     // first row.
     void newestRowsInView()
     {
-        TForm1& form = *form_;
+        MainWindow& form = *form_;
         auto inView = [&form](const char* name, int row) {
             const auto* grid = Find<QTableView>(form, name);
             const QRect place = grid->visualRect(grid->model()->index(row - 1, 1));
@@ -220,7 +222,7 @@ private slots:
         // The source fails in the middle of the second terrain.
         form_.reset();
         heights_ = std::make_unique<ScriptedHeights>(std::vector<std::vector<Height>>{PeakTerrain()}, 256 + 10);
-        form_ = std::make_unique<TForm1>(*heights_);
+        form_ = std::make_unique<MainWindow>(*heights_);
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 
@@ -253,7 +255,7 @@ private slots:
 private:
     QString separator_;
     std::unique_ptr<ScriptedHeights> heights_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
 };
 
 QTEST_MAIN(WindowWalkTest)
