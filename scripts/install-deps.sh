@@ -8,7 +8,7 @@ packages=(
   cmake make g++ pkg-config
   libboost-dev
   qt6-base-dev qt6-base-private-dev qt6-qpa-plugins
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev
   fonts-liberation
   xvfb xauth
   desktop-file-utils appstream
