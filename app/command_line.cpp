@@ -74,7 +74,8 @@ struct Found {
     std::string_view attached; // the value of an Attached option
 };
 
-// Whether `arg` is `name` or, for Qt's options, `name` with one more dash.
+// Whether `arg` is `option`, for Qt's also with one more dash; an Attached
+// option's value goes to `rest`.
 bool Names(const Option& option, std::string_view arg, std::string_view& rest)
 {
     if (option.owner == Owner::Qt && arg.starts_with("--"))
