@@ -1,6 +1,8 @@
 #pragma once
 // The program's few options, read before anything of Qt exists so that
-// --help, --version and mistakes need no display. Qt-free.
+// --help, --version and mistakes need no display. Qt's own options are
+// known too, so that they are not taken for mistakes; the program passes the
+// whole command line on to QApplication, which reads them itself. Qt-free.
 
 #include <cstdint>
 #include <optional>
@@ -23,8 +25,9 @@ struct CommandLine {
     // What to print for every action but Run: the help, the version line or
     // one line saying what is wrong. Ends with a line break.
     std::string text;
-    // Whether Qt's window system is chosen with -platform NAME (or
-    // --platform NAME), which Qt reads itself.
+    // Whether Qt's window system or X display is chosen on the command line
+    // (-platform NAME, -display NAME, also with two dashes), so that a window
+    // may be tried without DISPLAY or WAYLAND_DISPLAY.
     bool platformChosen = false;
 };
 

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/identity.h"
 #include "logic/terrain.h"
+#include "ui/application_start.h"
 #include "ui/display_check.h"
 #include "ui/main_window.h"
 #include "ui/translations.h"
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include <iostream>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -19,10 +21,12 @@ int main(int argc, char* argv[])
         return greedy::app::Finish(command);
     if (const auto missing = greedy::ui::MissingDisplayMessage(command.platformChosen)) {
         std::cerr << *missing << '\n';
-        return 1;
+        return greedy::ui::NoWindowStatus;
     }
 
-    QApplication app(argc, argv);
+    // Qt's own options are still in argv: QApplication reads them.
+    const std::unique_ptr<QApplication> application = greedy::ui::StartApplication(argc, argv);
+    QApplication& app = *application;
     QApplication::setApplicationName(QString::fromLatin1(greedy::app::ProgramName));
     QApplication::setApplicationVersion(QString::fromLatin1(greedy::app::Version));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(greedy::app::AppId));

@@ -66,8 +66,24 @@ TEST(CommandLine, ReadsEachCase)
         {{"--platform", "offscreen", "--seed", "3"}, Action::Run, 3, {}, true},
         {{"--seed", "4", "-platform", "xcb"}, Action::Run, 4, {}, true},
         {{"--seed", "-platform"}, Action::Error, std::nullopt, "„-platform“"},
-        {{"-platform"}, Action::Error, std::nullopt, "-platform braucht"},
+        {{"-platform"}, Action::Error, std::nullopt, "-platform braucht den Namen eines Fenstersystems"},
         {{"-platform", ""}, Action::Error, std::nullopt, "-platform braucht"},
+        // -display names the X server the window goes to: a display chosen.
+        {{"-display", ":1"}, Action::Run, std::nullopt, {}, true},
+        // What a session manager gives when it restarts the program.
+        {{"-session", "10d4f1e2c3b4a5968700000012340001"}, Action::Run},
+        // Qt takes the argument after its option as the value, whatever it
+        // looks like, so the command line must too.
+        {{"-qwindowtitle", "--seed", "3"}, Action::Error, std::nullopt, "unerwartetes Argument „3“"},
+        {{"-qwindowtitle", "--help"}, Action::Run},
+        {{"-reverse", "7"}, Action::Error, std::nullopt, "unerwartetes Argument „7“"},
+        {{"--seed", "1", "-style", "Fusion", "--seed", "2"}, Action::Error, std::nullopt, "mehrfach"},
+        // Forms Qt does not take.
+        {{"-platform=xcb"}, Action::Error, std::nullopt, "unbekannte Option „-platform=xcb“"},
+        {{"--platform=xcb"}, Action::Error, std::nullopt, "unbekannte Option „--platform=xcb“"},
+        {{"---platform", "xcb"}, Action::Error, std::nullopt, "unbekannte Option „---platform“"},
+        {{"-sessions", "x"}, Action::Error, std::nullopt, "unbekannte Option „-sessions“"},
+        {{"--seeds", "7"}, Action::Error, std::nullopt, "unbekannte Option „--seeds“"},
         {{"--"}, Action::Error, std::nullopt, "unbekannte Option „--“"},
         {{"7"}, Action::Error, std::nullopt, "unerwartetes Argument „7“"},
     };
@@ -90,11 +106,101 @@ TEST(CommandLine, ReadsEachCase)
     }
 }
 
+// Qt's options as its documentation for QGuiApplication and QApplication
+// lists them.
+struct QtOption {
+    std::string_view name;
+    enum Form { Flag, NextArgument, Attached } form;
+    bool choosesDisplay = false;
+};
+
+constexpr QtOption QtOptions[] = {
+    {"-platform", QtOption::NextArgument, true},
+    {"-platformpluginpath", QtOption::NextArgument},
+    {"-platformtheme", QtOption::NextArgument},
+    {"-plugin", QtOption::NextArgument},
+    {"-qmljsdebugger", QtOption::Attached},
+    {"-qwindowgeometry", QtOption::NextArgument},
+    {"-qwindowicon", QtOption::NextArgument},
+    {"-qwindowtitle", QtOption::NextArgument},
+    {"-reverse", QtOption::Flag},
+    {"-session", QtOption::NextArgument},
+    {"-style", QtOption::NextArgument},
+    {"-style", QtOption::Attached},
+    {"-stylesheet", QtOption::NextArgument},
+    {"-stylesheet", QtOption::Attached},
+    {"-widgetcount", QtOption::Flag},
+    {"-display", QtOption::NextArgument, true},
+    {"-geometry", QtOption::NextArgument},
+};
+
+CommandLine Parse(const std::vector<std::string>& args)
+{
+    const std::vector<std::string_view> views(args.begin(), args.end());
+    return ParseCommandLine(views);
+}
+
+std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Each of Qt's options, with one dash or two, is let through with its value
+// and changes nothing of the program's own; without its value it is a
+// mistake, as Qt would quietly do without it.
+TEST(CommandLine, LetsQtOptionsThroughWithTheirValues)
+{
+    for (const QtOption& q : QtOptions) {
+        for (const std::string dashes : {"", "-"}) {
+            const std::string name = dashes + std::string(q.name);
+            std::vector<std::string> given;
+            std::vector<std::vector<std::string>> missing;
+            switch (q.form) {
+            case QtOption::Flag:
+                given = {name};
+                break;
+            case QtOption::NextArgument:
+                given = {name, "wert"};
+                missing = {{name}, {name, ""}};
+                break;
+            case QtOption::Attached:
+                given = {name + "=wert"};
+                missing = {{name + "="}};
+                break;
+            }
+            SCOPED_TRACE(Shown({given.begin(), given.end()}));
+
+            const CommandLine alone = Parse(given);
+            EXPECT_EQ(alone.action, Action::Run) << alone.text;
+            EXPECT_EQ(alone.seed, std::nullopt);
+            EXPECT_EQ(alone.platformChosen, q.choosesDisplay);
+            EXPECT_EQ(alone.text, "");
+
+            // It takes its own value and no more: --seed on either side is
+            // still read.
+            for (const auto& args : {Joined({"--seed", "5"}, given), Joined(given, {"--seed", "5"})}) {
+                const CommandLine withSeed = Parse(args);
+                EXPECT_EQ(withSeed.action, Action::Run) << withSeed.text;
+                EXPECT_EQ(withSeed.seed, 5u);
+                EXPECT_EQ(withSeed.platformChosen, q.choosesDisplay);
+            }
+
+            for (const auto& args : missing) {
+                const CommandLine refused = Parse(args);
+                EXPECT_EQ(refused.action, Action::Error);
+                EXPECT_TRUE(refused.text.starts_with("greedy-algorithmus: " + name + " braucht ")) << refused.text;
+                EXPECT_EQ(refused.text.find('\n'), refused.text.size() - 1) << refused.text;
+            }
+        }
+    }
+}
+
 TEST(CommandLine, HelpAndVersionTexts)
 {
     const CommandLine help = ParseCommandLine(std::vector<std::string_view>{"--help"});
     EXPECT_TRUE(help.text.starts_with("Aufruf: greedy-algorithmus [--seed N]\n")) << help.text;
-    for (const char* option : {"--seed N", "--help", "--version"})
+    for (const char* option : {"--seed N", "--help", "--version", "Optionen von Qt", "-platform NAME"})
         EXPECT_NE(help.text.find(option), std::string::npos) << option;
     EXPECT_TRUE(help.text.ends_with("\n"));
 
