@@ -41,6 +41,7 @@ public:
     void SetButtonEnabled(CellNo, bool enabled) override { checksum += enabled; }
     void DisableAllButtons() override { ++checksum; }
     void SetCellLabelText(CellNo, std::string_view text) override { Take(text); }
+    void Announce(std::string_view text) override { Take(text); }
 
 private:
     void Take(std::string_view text) { checksum = checksum * 31 + text.size() + (text.empty() ? 0 : text.back()); }

@@ -1,5 +1,7 @@
 #include "logic/demo.h"
 
+#include "logic/messages.h"
+
 namespace greedy {
 
 Demo::Demo(HeightSource& source, Outputs& out) : source_(source), out_(out) {}
@@ -31,9 +33,11 @@ void Demo::CloseProfile()
     GenerateTerrain(terrain_, source_, out_);
     ShowExtremes(terrain_, out_);
     ClearTracking(out_);
-    ShowAverages(profiles_, out_, separator_);
+    const AverageTexts averages = ShowAverages(profiles_, out_, separator_);
     ResetWalk(walk_);
+    const int filed = profiles_.ProfileNo;
     NextProfile(profiles_);
+    out_.Announce(NewTerrainSpeech(filed, averages.distance, averages.percent));
 }
 
 } // namespace greedy

@@ -66,6 +66,10 @@ public:
     virtual void SetButtonEnabled(CellNo k, bool enabled) = 0;
     virtual void DisableAllButtons() = 0;
     virtual void SetCellLabelText(CellNo k, std::string_view text) = 0;
+
+    // A sentence for a screen reader to speak once, politely: what the last
+    // action changed, in words (logic/messages.h). Not shown.
+    virtual void Announce(std::string_view text) = 0;
 };
 
 } // namespace greedy

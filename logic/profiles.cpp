@@ -60,11 +60,14 @@ void FileProfile(const Profiles& profiles, Height max, Outputs& out, std::string
     out.SetGridCell(Grid::Profiles, 2, r, FixedPointText(profiles.Percent(r), 2, separator) + " %");
 }
 
-void ShowAverages(const Profiles& profiles, Outputs& out, std::string_view separator)
+AverageTexts ShowAverages(const Profiles& profiles, Outputs& out, std::string_view separator)
 {
     const Averages averages = AveragesOf(profiles);
-    out.SetLabel(ResultLabel::AverageDistance, FixedPointText(averages.DistanceAverage, 0, separator));
-    out.SetLabel(ResultLabel::AveragePercent, FixedPointText(averages.PercentAverage, 2, separator) + "%");
+    AverageTexts shown{FixedPointText(averages.DistanceAverage, 0, separator),
+                       FixedPointText(averages.PercentAverage, 2, separator) + "%"};
+    out.SetLabel(ResultLabel::AverageDistance, shown.distance);
+    out.SetLabel(ResultLabel::AveragePercent, shown.percent);
+    return shown;
 }
 
 } // namespace greedy

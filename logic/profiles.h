@@ -5,6 +5,7 @@
 #include "logic/types.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -55,8 +56,12 @@ Averages AveragesOf(const Profiles& profiles);
 // terrain's maximum `max` and its percentage.
 void FileProfile(const Profiles& profiles, Height max, Outputs& out, std::string_view separator);
 
-// Shows AveragesOf(profiles) in the two average labels.
-void ShowAverages(const Profiles& profiles, Outputs& out, std::string_view separator);
+// Shows AveragesOf(profiles) in the two average labels; returns the texts.
+struct AverageTexts {
+    std::string distance;
+    std::string percent;
+};
+AverageTexts ShowAverages(const Profiles& profiles, Outputs& out, std::string_view separator);
 
 // Adds the current profile, now closed, to the running sums and opens the
 // next one with its entries at 0 / 0.0.

@@ -1,5 +1,6 @@
 #include "logic/walk.h"
 
+#include "logic/messages.h"
 #include "logic/number_text.h"
 #include "logic/outputs.h"
 #include "logic/profiles.h"
@@ -13,14 +14,21 @@ constexpr std::array<std::array<int, 2>, 8> NeighbourSteps{{
     {0, -1}, {0, +1}, {-1, -1}, {-1, 0}, {-1, +1}, {+1, -1}, {+1, 0}, {+1, +1},
 }};
 
+struct Tracked {
+    std::string distance;
+    std::string percent;
+};
+
 // The last part of every step: the current profile now describes cell k.
-void Track(CellNo k, const Terrain& terrain, Profiles& profiles, Outputs& out, std::string_view separator)
+Tracked Track(CellNo k, const Terrain& terrain, Profiles& profiles, Outputs& out, std::string_view separator)
 {
     const int r = profiles.ProfileNo;
     profiles.Distance(r) = terrain.MaxHeight - terrain.Heights[k];
     profiles.Percent(r) = PercentOf(terrain.Heights[k], terrain.MaxHeight);
-    out.SetLabel(ResultLabel::Distance, IntegerText(profiles.Distance(r)));
-    out.SetLabel(ResultLabel::Percent, FixedPointText(profiles.Percent(r), 2, separator) + " %");
+    Tracked shown{IntegerText(profiles.Distance(r)), FixedPointText(profiles.Percent(r), 2, separator) + " %"};
+    out.SetLabel(ResultLabel::Distance, shown.distance);
+    out.SetLabel(ResultLabel::Percent, shown.percent);
+    return shown;
 }
 
 void WriteStepRow(const Walk& walk, CellNo k, const Terrain& terrain, Outputs& out)
@@ -30,12 +38,17 @@ void WriteStepRow(const Walk& walk, CellNo k, const Terrain& terrain, Outputs& o
     out.SetGridCell(Grid::Steps, 2, walk.StepNo, IntegerText(terrain.Heights[k]));
 }
 
-void OfferNeighbours(const Walk& walk, CellNo k, Outputs& out)
+// Returns how many cells are offered.
+int OfferNeighbours(const Walk& walk, CellNo k, Outputs& out)
 {
+    int offered = 0;
     for (const CellNo n : NeighboursOf(k)) {
-        if (!walk.Visited[n])
+        if (!walk.Visited[n]) {
             out.SetButtonEnabled(n, true);
+            ++offered;
+        }
     }
+    return offered;
 }
 
 } // namespace
@@ -76,9 +89,10 @@ void StartWalk(Walk& walk, const Terrain& terrain, Profiles& profiles, Outputs& 
     out.SetPanelColour(StartCell, CellColour::Green);
     walk.Visited[StartCell] = true;
     walk.LastCell = StartCell;
-    OfferNeighbours(walk, StartCell, out);
+    const int offered = OfferNeighbours(walk, StartCell, out);
     Track(StartCell, terrain, profiles, out, separator);
     ++walk.StepNo;
+    out.Announce(WalkStartedSpeech(StartCell, IntegerText(terrain.Heights[StartCell]), offered));
 }
 
 void StepTo(Walk& walk, CellNo k, const Terrain& terrain, Profiles& profiles, Outputs& out,
@@ -91,10 +105,11 @@ void StepTo(Walk& walk, CellNo k, const Terrain& terrain, Profiles& profiles, Ou
     walk.Visited[k] = true;
     walk.LastCell = k;
     out.DisableAllButtons();
-    OfferNeighbours(walk, k, out);
+    const int offered = OfferNeighbours(walk, k, out);
     WriteStepRow(walk, k, terrain, out);
-    Track(k, terrain, profiles, out, separator);
+    const Tracked shown = Track(k, terrain, profiles, out, separator);
     ++walk.StepNo;
+    out.Announce(StepSpeech(k, IntegerText(terrain.Heights[k]), shown.distance, shown.percent, offered));
 }
 
 void ClearStepTable(Outputs& out)

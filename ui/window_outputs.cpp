@@ -170,6 +170,8 @@ void WindowOutputs::SetButtonEnabled(CellNo k, bool enabled) { controls_.board->
 
 void WindowOutputs::DisableAllButtons() { controls_.board->DisableAllButtons(); }
 
+void WindowOutputs::Announce(std::string_view) {}
+
 void WindowOutputs::SetCellLabelText(CellNo k, std::string_view text)
 {
     controls_.board->SetNumberLabelText(k, Text(text));

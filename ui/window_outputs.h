@@ -70,6 +70,7 @@ public:
     void SetButtonEnabled(CellNo k, bool enabled) override;
     void DisableAllButtons() override;
     void SetCellLabelText(CellNo k, std::string_view text) override;
+    void Announce(std::string_view text) override;
 
 private:
     // The text as a QString. A text asked for again soon after shares the

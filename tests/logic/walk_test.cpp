@@ -313,5 +313,67 @@ TEST_F(WalkTest, ANewSeparatorAppliesToTextsWrittenFromThenOn)
     EXPECT_EQ(out.LabelText(ResultLabel::Percent), "60,63 %");
 }
 
+// What a screen reader is told: one sentence per action, with the numbers
+// as the window shows them. "S" starts the walk, "N" asks for a new terrain,
+// a number steps there; the peak terrain puts 25000 at the start cell,
+// 19303 at cell 104 and its maximum 31840 at cell 200.
+struct SpeechCase {
+    const char* name;
+    std::vector<std::string> actions;
+    std::string separator;
+    std::string said; // by the last action
+};
+
+void PrintTo(const SpeechCase& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<SpeechCase> SpeechCases{
+    {"StartOfAWalk", {"S"}, ".", "Wanderung beginnt auf Feld 120, Höhe 25000. 8 Felder wählbar."},
+    {"AStep", {"S", "104"}, ".", "Feld 104, Höhe 19303. Abstand zum Maximalwert 12537, 60.63 %."},
+    {"AStepWithAComma", {"S", "104"}, ",", "Feld 104, Höhe 19303. Abstand zum Maximalwert 12537, 60,63 %."},
+    // Cell 1 in the corner, with all three of its neighbours visited.
+    {"TheEndOfAWalk",
+     {"S", "103", "86", "69", "52", "35", "18", "2", "17", "1"},
+     ".",
+     "Feld 1, Höhe 10. Abstand zum Maximalwert 31830, 0.03 %. Kein Feld mehr wählbar, die Wanderung ist zu Ende."},
+    {"ANewTerrain", {"S", "104", "N"}, ".",
+     "Neues Geländeprofil. 1 Profil abgelegt. Durchschnittlicher Abstand zum Maximalwert 1.254E4, "
+     "durchschnittlich 60.63%."},
+    {"ANewTerrainAfterTwo", {"N", "S", "104", "N"}, ",",
+     "Neues Geländeprofil. 2 Profile abgelegt. Durchschnittlicher Abstand zum Maximalwert 6269, "
+     "durchschnittlich 30,31%."},
+};
+
+class SpeechTest : public WalkTest, public ::testing::WithParamInterface<SpeechCase> {};
+
+TEST_P(SpeechTest, EachActionSaysOneSentence)
+{
+    Begin(PeakTerrain());
+    demo().SetDecimalSeparator(GetParam().separator);
+    for (const std::string& action : GetParam().actions) {
+        const std::size_t before = out.spoken.size();
+        if (action == "S")
+            demo().StartWalk();
+        else if (action == "N")
+            demo().CloseProfile();
+        else
+            demo().StepTo(std::stoi(action));
+        ASSERT_EQ(out.spoken.size(), before + 1) << "after " << action;
+    }
+    EXPECT_EQ(out.spoken.back(), GetParam().said);
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, SpeechTest, ::testing::ValuesIn(SpeechCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WalkTest, AStepThatIsNotOfferedSaysNothing)
+{
+    Begin(PeakTerrain());
+    demo().StartWalk();
+    const std::size_t before = out.spoken.size();
+    demo().StepTo(200);
+    demo().StartWalk();
+    EXPECT_EQ(out.spoken.size(), before);
+}
+
 } // namespace
 } // namespace greedy

@@ -40,6 +40,7 @@ struct Screen {
 class RecordingOutputs final : public Outputs {
 public:
     Screen screen;
+    std::vector<std::string> spoken; // every announcement, in order
 
     std::string LabelText(ResultLabel label) const
     {
@@ -109,6 +110,7 @@ public:
             cell.buttonEnabled = false;
     }
     void SetCellLabelText(CellNo k, std::string_view text) override { Touch(k).labelText = text; }
+    void Announce(std::string_view text) override { spoken.emplace_back(text); }
 
 private:
     // The same rule as the window's: a cell outside 1..256 throws.
