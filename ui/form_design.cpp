@@ -33,7 +33,7 @@ std::vector<ControlDesign> MakeDesign()
         {.name = "GroupBox2", .kind = K::GroupBox, .parent = "Panel1", .rect = {8, 64, 313, 713},
          .caption = "Steuerung und Auswertung"},
         {.name = "Label1", .kind = K::Label, .parent = "GroupBox2", .rect = {144, 672, 0, 0},
-         .caption = "noch nicht gestartet"},
+         .caption = "noch nicht gestartet", .accessibleName = "Zuletzt erreichtes Feld"},
         {.name = "Label2", .kind = K::Label, .parent = "GroupBox2", .rect = {160, 480, 0, 0},
          .caption = "???", .look = TextLook{.font = timesHeading, .colour = Green}},
         {.name = "Label3", .kind = K::Label, .parent = "GroupBox2", .rect = {240, 480, 0, 0},

@@ -114,6 +114,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return texts_[Slot(index.column(), index.row() + 1)];
+    case Qt::AccessibleTextRole:
+        return SpokenCell(index.column(), index.row() + 1);
     case Qt::BackgroundRole:
         if (index.column() == 0)
             return QBrush(fixed_);
@@ -121,6 +123,17 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
+}
+
+// A screen reader hears a cell with the caption of its column, "Wert
+// 15665", as a sighted reader sees it. An empty cell is left to the reader's
+// own word for it.
+QString GridModel::SpokenCell(int column, int row) const
+{
+    const QString& text = texts_[Slot(column, row)];
+    if (text.isEmpty())
+        return {};
+    return texts_[Slot(column, 0)] + u' ' + text;
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -50,6 +50,7 @@ public:
 
 private:
     void Check(int column, int row) const;
+    QString SpokenCell(int column, int row) const;
     std::size_t Slot(int column, int row) const;
     void Grow(int lastRow);
     void MarkDirty(int column, int row);

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "logic/messages.h"
+#include "ui/announcer.h"
 #include "ui/cell_board.h"
 #include "ui/form_design.h"
 #include "ui/list_box.h"
@@ -115,6 +116,7 @@ void MainWindow::BuildBoard()
 {
     board_ = std::make_unique<CellBoard>(boardBox_, [this](CellNo k) { OnCellClicked(k); });
     outputControls_.board = board_.get();
+    outputControls_.announcer = new Announcer(this);
     outputs_.Bind(outputControls_);
     SetTabOrder();
 }

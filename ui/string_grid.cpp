@@ -2,6 +2,7 @@
 
 #include "ui/window_style.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 
@@ -69,6 +70,39 @@ StringGrid::StringGrid(const QString& name, int columns, int rows, GridModel::Gr
     // would measure up to 200 of them at each layout).
     setModel(&model_);
     setCurrentIndex(model_.index(0, 1));
+}
+
+// Coming into the grid, a screen reader hears which cell is current: the
+// view itself tells only of a current cell that changes. Qt tells of the
+// grid's own focus after this handler; the cell comes after that.
+void StringGrid::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    if (QAccessible::isActive())
+        QMetaObject::invokeMethod(this, &StringGrid::TellCurrentCell, Qt::QueuedConnection);
+}
+
+void StringGrid::TellCurrentCell()
+{
+    const QModelIndex current = currentIndex();
+    if (!hasFocus() || !current.isValid())
+        return;
+    const int child = AccessibleChild(current);
+    if (child < 0)
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(child);
+    QAccessible::updateAccessibility(&focus);
+}
+
+// Asked of the grid's accessible table, which counts the caption row and
+// the hidden row header among its children.
+int StringGrid::AccessibleChild(const QModelIndex& index) const
+{
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(const_cast<StringGrid*>(this));
+    QAccessibleTableInterface* cells = table != nullptr ? table->tableInterface() : nullptr;
+    QAccessibleInterface* cell = cells != nullptr ? cells->cellAt(index.row(), index.column()) : nullptr;
+    return cell != nullptr ? table->indexOfChild(cell) : -1;
 }
 
 void StringGrid::Flush()

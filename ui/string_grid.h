@@ -40,7 +40,15 @@ public:
     // Shows what was written since the last Flush.
     void Flush();
 
+    // The index of `index`'s cell among the grid's accessible children.
+    int AccessibleChild(const QModelIndex& index) const;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
+    void TellCurrentCell();
+
     GridModel model_;
     bool followsNewRows_ = false;
 };

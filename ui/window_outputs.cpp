@@ -1,5 +1,6 @@
 #include "ui/window_outputs.h"
 
+#include "ui/announcer.h"
 #include "ui/cell_board.h"
 #include "ui/form_design.h"
 #include "ui/list_box.h"
@@ -64,13 +65,17 @@ void WindowOutputs::Flush()
     for (ListBox* list : controls_.lists)
         list->Flush();
     for (std::size_t i = 0; i < labelStates_.size(); ++i)
-        Announce(i);
+        UpdateSpokenName(i);
+    if (!pendingSpeech_.isNull()) {
+        controls_.announcer->Say(pendingSpeech_);
+        pendingSpeech_ = QString();
+    }
 }
 
 // A result a step writes several times (a new terrain sets Label4 to "?"
 // after the walk had set it) is announced once, with the text it ends with,
 // and not at all when it ends as it began.
-void WindowOutputs::Announce(std::size_t index)
+void WindowOutputs::UpdateSpokenName(std::size_t index)
 {
     LabelState& state = labelStates_[index];
     if (!state.changed)
@@ -170,7 +175,12 @@ void WindowOutputs::SetButtonEnabled(CellNo k, bool enabled) { controls_.board->
 
 void WindowOutputs::DisableAllButtons() { controls_.board->DisableAllButtons(); }
 
-void WindowOutputs::Announce(std::string_view) {}
+// Said when the handler has ended, so that it follows what the handler
+// changed; a handler says one sentence.
+void WindowOutputs::Announce(std::string_view text)
+{
+    pendingSpeech_ = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 void WindowOutputs::SetCellLabelText(CellNo k, std::string_view text)
 {

@@ -18,6 +18,7 @@ class QPushButton;
 
 namespace greedy::ui {
 
+class Announcer;
 class CellBoard;
 class ListBox;
 class StringGrid;
@@ -30,6 +31,7 @@ struct OutputControls {
     std::array<QLabel*, StatusPanelCount> statusPanels{};
     QPushButton* start = nullptr; // BitBtn3
     CellBoard* board = nullptr;
+    Announcer* announcer = nullptr;
 };
 
 class FixedControls;
@@ -79,7 +81,7 @@ private:
     // Every text of Label1..Label7 is set here; `index` counts from 0.
     void ShowLabelText(std::size_t index, const QString& text);
     void KeepResultsApart(std::size_t left, std::size_t right);
-    void Announce(std::size_t index);
+    void UpdateSpokenName(std::size_t index);
 
     OutputControls controls_;
 
@@ -96,6 +98,7 @@ private:
     };
     std::array<RecentText, 2> recentTexts_;
     std::size_t nextRecentText_ = 0;
+    QString pendingSpeech_;
 };
 
 } // namespace greedy::ui

@@ -1,0 +1,212 @@
+// What a screen reader is told as the lesson goes on: one sentence per
+// action through a notification that appears, cells of the grids with their
+// column's caption, the current cell on entering a grid. Recorded here from
+// the accessibility events Qt hands to the platform, as an assistive tool
+// receives them.
+
+#include "support/scripted_heights.h"
+#include "support/window_controls.h"
+#include "ui/main_window.h"
+
+#include <QAccessible>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtTest>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <memory>
+
+using greedy::ui::MainWindow;
+
+using namespace greedy;
+using namespace greedy::testing;
+
+namespace {
+
+struct Heard {
+    QString object; // the object name of the event's widget
+    QAccessible::Event type = QAccessible::InvalidEvent;
+    int child = -1;
+    QString name; // of the object, or of its child
+    QAccessible::Role role = QAccessible::NoRole;
+};
+
+// Qt's update handler is a plain function, hence the one list.
+QList<Heard> heard;
+
+void Record(QAccessibleEvent* event)
+{
+    QAccessibleInterface* object = event->accessibleInterface();
+    Heard entry;
+    entry.object = event->object() != nullptr ? event->object()->objectName() : QString();
+    entry.type = event->type();
+    entry.child = event->child();
+    if (object != nullptr) {
+        entry.name = object->text(QAccessible::Name);
+        entry.role = object->role();
+    }
+    heard << entry;
+}
+
+// Sentences said through the notification since the list was last emptied.
+QStringList Said()
+{
+    QStringList said;
+    for (const Heard& entry : heard) {
+        if (entry.role == QAccessible::Notification && entry.type == QAccessible::ObjectShow)
+            said << entry.name;
+    }
+    return said;
+}
+
+} // namespace
+
+class SpeechTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        heights_ = std::make_unique<ScriptedHeights>(std::vector<TerrainHeights>{PeakTerrain(), FlatTerrain()});
+        form_ = std::make_unique<MainWindow>(*heights_, [] { return QStringLiteral(","); });
+        form_->show();
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+
+        // Qt passes events on only while an assistive tool listens, which
+        // the platform tells it; here the test is that tool.
+        platform_ = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(platform_ != nullptr);
+        platform_->setActive(true);
+        QAccessible::installUpdateHandler(Record);
+        heard.clear();
+    }
+    void cleanup()
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        if (platform_ != nullptr)
+            platform_->setActive(false);
+        form_.reset();
+        heights_.reset();
+    }
+
+    // Each action is said once, when its handler has ended, without moving
+    // the focus: after a step no control holds it, and a Space then presses
+    // nothing.
+    void eachActionSaidOnce()
+    {
+        MainWindow& form = *form_;
+        QPushButton* start = Find<QPushButton>(form, "BitBtn3");
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key_Space);
+        QCOMPARE(Said(), QStringList{"Wanderung beginnt auf Feld 120, Höhe 25000. 8 Felder wählbar."});
+
+        heard.clear();
+        QTest::mouseClick(CellButton(form, 104), Qt::LeftButton);
+        QCOMPARE(Said(), QStringList{"Feld 104, Höhe 19303. Abstand zum Maximalwert 12537, 60,63 %."});
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        heard.clear();
+        QTest::keyClick(form.windowHandle(), Qt::Key_Space);
+        QCOMPARE(Said(), QStringList());
+        QCOMPARE(GridText(form, "StringGrid2", 0, 3), QString());
+
+        heard.clear();
+        QTest::mouseClick(Find<QPushButton>(form, "BitBtn2"), Qt::LeftButton);
+        QCOMPARE(Said(), QStringList{"Neues Geländeprofil. 1 Profil abgelegt. Durchschnittlicher Abstand zum "
+                                     "Maximalwert 1,254E4, durchschnittlich 60,63%."});
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>(form, "BitBtn2"));
+    }
+
+    // The same sentence twice is said twice: the notification appears anew.
+    void aSentenceRepeatedIsSaidAgain()
+    {
+        MainWindow& form = *form_;
+        QPushButton* newTerrain = Find<QPushButton>(form, "BitBtn2");
+        QTest::mouseClick(newTerrain, Qt::LeftButton); // files profile 1
+        QTest::mouseClick(newTerrain, Qt::LeftButton);
+        QTest::mouseClick(newTerrain, Qt::LeftButton);
+        QCOMPARE(Said().size(), 3);
+    }
+
+    // The notification takes no focus and shows nothing: the window looks
+    // the same with it as without it.
+    void theNotificationIsNotSeen()
+    {
+        MainWindow& form = *form_;
+        QTest::mouseClick(Find<QPushButton>(form, "BitBtn3"), Qt::LeftButton);
+        QWidget* announcer = Find<QWidget>(form, "Announcer");
+        QVERIFY(announcer->isVisible());
+        QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
+        const QImage with = form.grab().toImage();
+        announcer->hide();
+        QCOMPARE(form.grab().toImage(), with);
+    }
+
+    // Grid cells are named with their column's caption; an empty cell is
+    // left to the reader's own word for it.
+    void gridCellsCarryTheirColumn_data()
+    {
+        QTest::addColumn<bool>("filed"); // after "neues Geländeprofil"
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("height grid, number") << false << "StringGrid1" << 0 << 120 << "Platz 120";
+        QTest::newRow("height grid, height") << false << "StringGrid1" << 1 << 120 << "Wert 25000";
+        QTest::newRow("step table, cell") << false << "StringGrid2" << 1 << 1 << "Pos. 120";
+        QTest::newRow("step table, height") << false << "StringGrid2" << 2 << 1 << "Hight 25000";
+        QTest::newRow("step table, empty") << false << "StringGrid2" << 2 << 2 << "";
+        QTest::newRow("maxima, percentage") << true << "StringGrid3" << 2 << 1 << "Percent 78,52 %";
+    }
+
+    void gridCellsCarryTheirColumn()
+    {
+        QFETCH(bool, filed);
+        QFETCH(QString, grid);
+        QFETCH(int, column);
+        QFETCH(int, row);
+        QFETCH(QString, name);
+        MainWindow& form = *form_;
+        QTest::mouseClick(Find<QPushButton>(form, "BitBtn3"), Qt::LeftButton);
+        if (filed)
+            QTest::mouseClick(Find<QPushButton>(form, "BitBtn2"), Qt::LeftButton);
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Find<QWidget>(form, grid));
+        QVERIFY(table != nullptr && table->tableInterface() != nullptr);
+        QAccessibleInterface* cell = table->tableInterface()->cellAt(row - 1, column);
+        QVERIFY(cell != nullptr);
+        QCOMPARE(cell->text(QAccessible::Name), name);
+    }
+
+    // Coming into a grid, the reader is told its current cell, after the
+    // grid itself.
+    void enteringAGridTellsTheCurrentCell()
+    {
+        MainWindow& form = *form_;
+        QWidget* grid = Find<QWidget>(form, "StringGrid1");
+        grid->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(!heard.isEmpty() && heard.last().child >= 0);
+        const Heard& last = heard.last();
+        QCOMPARE(last.object, QStringLiteral("StringGrid1"));
+        QCOMPARE(last.type, QAccessible::Focus);
+        QCOMPARE(last.name, QStringLiteral("Wert 10"));
+    }
+
+    // The label of the cell reached last says what its number is.
+    void lastCellLabelIsNamed()
+    {
+        MainWindow& form = *form_;
+        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(Find<QWidget>(form, "Label1"));
+        QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Zuletzt erreichtes Feld: noch nicht gestartet"));
+        QTest::mouseClick(Find<QPushButton>(form, "BitBtn3"), Qt::LeftButton);
+        QTest::mouseClick(CellButton(form, 104), Qt::LeftButton);
+        QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Zuletzt erreichtes Feld: 104"));
+    }
+
+private:
+    QPlatformAccessibility* platform_ = nullptr;
+    std::unique_ptr<ScriptedHeights> heights_;
+    std::unique_ptr<MainWindow> form_;
+};
+
+QTEST_MAIN(SpeechTest)
+#include "speech_test.moc"
