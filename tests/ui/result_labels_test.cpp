@@ -121,7 +121,7 @@ private:
         }
         QVERIFY(right.x() > designed.x());
         // Moved, it keeps a gap: the two numbers never touch.
-        QVERIFY(right.x() > left.x() + left.width());
+        QVERIFY2(right.x() > left.x() + left.width(), qPrintable(left.objectName() + " and " + right.objectName()));
     }
 
     QWidget& Content() { return *designed_->content; }
