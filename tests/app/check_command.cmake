@@ -3,27 +3,8 @@
 # Runs PROGRAM with no display in its environment and checks its exit status
 # and both outputs, each as a whole.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/check_run.cmake)
 
 string(REPLACE "|" ";" ARGS "${ARGS}")
-
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
-          ${PROGRAM} ${ARGS}
-  RESULT_VARIABLE status
-  OUTPUT_VARIABLE out
-  ERROR_VARIABLE err
-  TIMEOUT 30)
-
-set(failures "")
-if(NOT status STREQUAL STATUS)
-  string(APPEND failures "exit status ${status}, expected ${STATUS}\n")
-endif()
-if(NOT out MATCHES "${STDOUT_REGEX}")
-  string(APPEND failures "standard output does not match ${STDOUT_REGEX}\n")
-endif()
-if(NOT err MATCHES "${STDERR_REGEX}")
-  string(APPEND failures "standard error does not match ${STDERR_REGEX}\n")
-endif()
-if(failures)
-  message(FATAL_ERROR "${PROGRAM} ${ARGS}:\n${failures}--- standard output:\n${out}--- standard error:\n${err}")
-endif()
+greedy_check_run(COMMAND ${PROGRAM} ${ARGS} STATUS ${STATUS} STDOUT_REGEX "${STDOUT_REGEX}"
+                 STDERR_REGEX "${STDERR_REGEX}" TIMEOUT 30)

@@ -4,13 +4,11 @@
 #include "logic/profiles.h"
 #include "logic/walk.h"
 
-#include "support/recording_outputs.h"
-#include "support/scripted_heights.h"
+#include "support/demo_fixture.h"
 #include "support/settings.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -31,16 +29,8 @@ struct ProfilePlan {
 
 TerrainHeights TerrainFor(const ProfilePlan& plan) { return With(0, {{1, plan.max}, {StartCell, plan.reached}}); }
 
-class ProfilesTest : public ::testing::Test {
+class ProfilesTest : public DemoTest {
 protected:
-    // The terrains are drawn in order: the first at start-up, one more by
-    // each CloseProfile.
-    void Begin(std::vector<TerrainHeights> terrains)
-    {
-        source_ = std::make_unique<ScriptedHeights>(std::move(terrains));
-        demo_ = std::make_unique<Demo>(*source_, out);
-        demo_->ShowFirstTerrain();
-    }
     // Each plan's terrain in turn, with its walk, closed.
     void Run(const std::vector<ProfilePlan>& plans)
     {
@@ -55,12 +45,6 @@ protected:
             demo().CloseProfile();
         }
     }
-    Demo& demo() { return *demo_; }
-
-    RecordingOutputs out;
-
-    std::unique_ptr<ScriptedHeights> source_;
-    std::unique_ptr<Demo> demo_;
 };
 
 TEST_F(ProfilesTest, CloseProfileFilesClearsRedrawsResetsAndAverages)
@@ -120,9 +104,7 @@ TEST_F(ProfilesTest, CloseProfileFilesClearsRedrawsResetsAndAverages)
 // profile number stay as they were.
 TEST_F(ProfilesTest, CloseProfileThatFailsDrawingTheTerrainLeavesTheProfileOpen)
 {
-    source_ = std::make_unique<ScriptedHeights>(With(100, {{120, 500}, {1, 1000}}), CellCount + 10);
-    demo_ = std::make_unique<Demo>(*source_, out);
-    demo_->ShowFirstTerrain();
+    Begin({With(100, {{120, 500}, {1, 1000}})}, CellCount + 10);
     demo().StartWalk();
 
     EXPECT_THROW(demo().CloseProfile(), std::runtime_error);

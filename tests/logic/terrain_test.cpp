@@ -1,6 +1,7 @@
 #include "logic/demo.h"
 #include "logic/terrain.h"
 
+#include "support/demo_fixture.h"
 #include "support/recording_outputs.h"
 #include "support/scripted_heights.h"
 #include "support/settings.h"
@@ -157,9 +158,11 @@ std::vector<std::string> AllCellNumbersExcept(std::initializer_list<int> left_ou
     return texts;
 }
 
+class NewTerrainTest : public DemoTest {};
+
 // Every new terrain, however reached, leaves exactly its own 256 heights in
 // ListBox1 and only its own extremes in ListBox2 and ListBox3.
-TEST(Terrain, EachNewTerrainReplacesTheListsInsteadOfAddingToThem)
+TEST_F(NewTerrainTest, EachNewTerrainReplacesTheListsInsteadOfAddingToThem)
 {
     const struct {
         TerrainHeights heights;
@@ -174,19 +177,15 @@ TEST(Terrain, EachNewTerrainReplacesTheListsInsteadOfAddingToThem)
     std::vector<TerrainHeights> all;
     for (const auto& t : terrains)
         all.push_back(t.heights);
-    ScriptedHeights source(all);
-    RecordingOutputs out;
-    Demo demo(source, out);
-
-    demo.ShowFirstTerrain();
+    Begin(all);
     for (std::size_t t = 0; t < std::size(terrains); ++t) {
         SCOPED_TRACE("terrain " + std::to_string(t + 1));
         if (t > 0) {
             if (t % 2 == 0) { // some profiles are closed in the middle of a walk
-                demo.StartWalk();
-                demo.StepTo(121);
+                demo().StartWalk();
+                demo().StepTo(121);
             }
-            demo.CloseProfile();
+            demo().CloseProfile();
         }
         EXPECT_EQ(out.Items(List::Heights), Texts(terrains[t].heights));
         EXPECT_EQ(out.Items(List::MaxCells), terrains[t].maxCells);
@@ -196,19 +195,16 @@ TEST(Terrain, EachNewTerrainReplacesTheListsInsteadOfAddingToThem)
 
 // After a walk has uncovered and offered cells, a new terrain covers every
 // cell again with a disabled button and a red panel showing the new height.
-TEST(Terrain, NewTerrainCoversTheWholeBoardAgain)
+TEST_F(NewTerrainTest, CoversTheWholeBoardAgain)
 {
-    ScriptedHeights source({With(100, {{1, 900}}), With(7, {{256, 8}})});
-    RecordingOutputs out;
-    Demo demo(source, out);
-    demo.ShowFirstTerrain();
-    demo.StartWalk();
-    demo.StepTo(104);
-    demo.StepTo(88);
+    Begin({With(100, {{1, 900}}), With(7, {{256, 8}})});
+    demo().StartWalk();
+    demo().StepTo(104);
+    demo().StepTo(88);
     ASSERT_FALSE(out.HiddenCells().empty());
     ASSERT_FALSE(out.EnabledCells().empty());
 
-    demo.CloseProfile();
+    demo().CloseProfile();
 
     EXPECT_TRUE(out.HiddenCells().empty());
     EXPECT_TRUE(out.EnabledCells().empty());

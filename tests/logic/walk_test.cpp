@@ -1,13 +1,11 @@
 #include "logic/demo.h"
 #include "logic/walk.h"
 
-#include "support/recording_outputs.h"
-#include "support/scripted_heights.h"
+#include "support/demo_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,17 +15,8 @@ namespace {
 
 using namespace greedy::testing;
 
-// A demo on a terrain of the test's choosing.
-class WalkTest : public ::testing::Test {
+class WalkTest : public DemoTest {
 protected:
-    void Begin(TerrainHeights heights)
-    {
-        source_ = std::make_unique<ScriptedHeights>(std::move(heights));
-        demo_ = std::make_unique<Demo>(*source_, out);
-        demo_->ShowFirstTerrain();
-    }
-    Demo& demo() { return *demo_; }
-
     // Starts the walk and steps along `path`, insisting that each step is
     // offered when it is taken.
     void WalkAlong(const std::vector<CellNo>& path)
@@ -39,17 +28,11 @@ protected:
             demo().StepTo(k);
         }
     }
-
-    RecordingOutputs out;
-
-private:
-    std::unique_ptr<ScriptedHeights> source_;
-    std::unique_ptr<Demo> demo_;
 };
 
 TEST_F(WalkTest, StartWalkWritesRowOneUncoversTheStartCellAndOffersItsNeighbours)
 {
-    Begin(With(100, {{120, 19303}, {1, 31840}}));
+    Begin({With(100, {{120, 19303}, {1, 31840}})});
 
     demo().StartWalk();
 
@@ -69,7 +52,7 @@ TEST_F(WalkTest, StartWalkWritesRowOneUncoversTheStartCellAndOffersItsNeighbours
 
 TEST_F(WalkTest, StepToShowsTheCellThenOffersOnlyItsUnvisitedNeighboursThenTracks)
 {
-    Begin(With(100, {{120, 19303}, {104, 500}, {1, 31840}}));
+    Begin({With(100, {{120, 19303}, {104, 500}, {1, 31840}})});
     demo().StartWalk();
 
     demo().StepTo(104);
@@ -103,7 +86,7 @@ class NeighbourTest : public WalkTest, public ::testing::WithParamInterface<Neig
 TEST_P(NeighbourTest, OffersTheRealUnvisitedNeighbours)
 {
     const NeighbourCase& c = GetParam();
-    Begin(SameEverywhere(50));
+    Begin({SameEverywhere(50)});
     ASSERT_NO_FATAL_FAILURE(WalkAlong(c.path));
     ASSERT_EQ(demo().walk().LastCell, c.path.back());
 
@@ -134,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Walks, NeighbourTest, ::testing::ValuesIn(NeighbourCase
 
 TEST_F(WalkTest, TracksTheCellReachedLastNotTheBestOne)
 {
-    Begin(With(100, {{120, 500}, {121, 1000}, {122, 300}}));
+    Begin({With(100, {{120, 500}, {121, 1000}, {122, 300}})});
 
     demo().StartWalk();
     EXPECT_EQ(out.LabelText(ResultLabel::Distance), "500");
@@ -154,7 +137,7 @@ TEST_F(WalkTest, TracksTheCellReachedLastNotTheBestOne)
 
 TEST_F(WalkTest, AllZeroTerrainPutsEveryCellAtItsMaximum)
 {
-    Begin(SameEverywhere(0));
+    Begin({SameEverywhere(0)});
     demo().StartWalk();
     EXPECT_EQ(out.LabelText(ResultLabel::Distance), "0");
     EXPECT_EQ(out.LabelText(ResultLabel::Percent), "100.00 %");
@@ -192,7 +175,7 @@ TEST_F(WalkTest, AWalkThroughEveryCellFillsAll256StepRows)
     TerrainHeights heights(CellCount);
     for (CellNo k = 1; k <= CellCount; ++k)
         heights[static_cast<std::size_t>(k - 1)] = 1000 + k;
-    Begin(heights);
+    Begin({heights});
     const std::vector<CellNo> path = EveryCellFromTheStart();
     ASSERT_EQ(path.size(), 256u);
     ASSERT_EQ(path.front(), StartCell);
@@ -242,7 +225,7 @@ class IgnoredStepTest : public WalkTest, public ::testing::WithParamInterface<Ig
 TEST_P(IgnoredStepTest, ChangesNothing)
 {
     const IgnoredStep& c = GetParam();
-    Begin(With(100, {{1, 200}}));
+    Begin({With(100, {{1, 200}})});
     if (c.started) {
         ASSERT_NO_FATAL_FAILURE(WalkAlong(c.path));
     }
@@ -278,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, IgnoredStepTest, ::testing::ValuesIn(IgnoredStep
 
 TEST_F(WalkTest, StartingAgainOnTheSameTerrainDoesNothing)
 {
-    Begin(SameEverywhere(5));
+    Begin({SameEverywhere(5)});
     demo().StartWalk();
     demo().StepTo(121);
     const testing::Screen shown = out.screen;
@@ -292,7 +275,7 @@ TEST_F(WalkTest, StartingAgainOnTheSameTerrainDoesNothing)
 
 TEST_F(WalkTest, Label1KeepsTheCellClickedLastAcrossStartAndNewTerrain)
 {
-    Begin(SameEverywhere(5));
+    Begin({SameEverywhere(5)});
     demo().StartWalk();
     demo().StepTo(121);
     demo().CloseProfile();
@@ -303,7 +286,7 @@ TEST_F(WalkTest, Label1KeepsTheCellClickedLastAcrossStartAndNewTerrain)
 
 TEST_F(WalkTest, ANewSeparatorAppliesToTextsWrittenFromThenOn)
 {
-    Begin(With(100, {{120, 19303}, {121, 19303}, {1, 31840}}));
+    Begin({With(100, {{120, 19303}, {121, 19303}, {1, 31840}})});
     demo().StartWalk();
     EXPECT_EQ(out.LabelText(ResultLabel::Percent), "60.63 %");
 

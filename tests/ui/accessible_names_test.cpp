@@ -1,9 +1,8 @@
 // What a screen reader hears: every button, list and grid has a German name,
 // read here through the same accessibility interface an assistive tool uses.
 
-#include "support/scripted_heights.h"
+#include "support/test_window.h"
 #include "support/window_controls.h"
-#include "ui/main_window.h"
 
 #include <QAccessible>
 #include <QtGui/private/qguiapplication_p.h>
@@ -12,7 +11,7 @@
 #include <qpa/qplatformintegration.h>
 
 #include <functional>
-#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -49,18 +48,8 @@ class AccessibleNamesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        heights_ = std::make_unique<ScriptedHeights>(std::vector<std::vector<Height>>{PeakTerrain(), FlatTerrain()});
-        form_ = std::make_unique<MainWindow>(*heights_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
-    void cleanup()
-    {
-        form_.reset();
-        heights_.reset();
-    }
+    void init() { QVERIFY(window_.emplace(std::vector{PeakTerrain(), FlatTerrain()}).Show()); }
+    void cleanup() { window_.reset(); }
 
     void controls_data()
     {
@@ -94,7 +83,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QAccessible::Role, role);
         QFETCH(QString, name);
-        QAccessibleInterface* accessible = Accessible(*form_, control);
+        QAccessibleInterface* accessible = Accessible(window_->form, control);
         QVERIFY(accessible != nullptr);
         QCOMPARE(accessible->role(), role);
         QCOMPARE(accessible->text(QAccessible::Name), name);
@@ -104,7 +93,7 @@ private slots:
     // uncovered by the walk before.
     void cellNamesFollowNewTerrain()
     {
-        MainWindow& form = *form_;
+        MainWindow& form = window_->form;
         QTest::mouseClick(Find<QPushButton>(form, "BitBtn3"), Qt::LeftButton);
         QTest::mouseClick(CellButton(form, 104), Qt::LeftButton);
         QCOMPARE(Accessible(form, "CellButton104")->text(QAccessible::Name), QStringLiteral("Feld 104, Höhe 19303"));
@@ -120,7 +109,7 @@ private slots:
     // text shown, and of no result it left as it was.
     void resultChangesAnnounced()
     {
-        MainWindow& form = *form_;
+        MainWindow& form = window_->form;
         const auto click = [&form](QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); };
         const std::vector<std::pair<std::function<void()>, QStringList>> steps{
             {[&] { click(Find<QPushButton>(form, "BitBtn3")); },
@@ -157,8 +146,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<ScriptedHeights> heights_;
-    std::unique_ptr<MainWindow> form_;
+    std::optional<TestWindow> window_;
 };
 
 QTEST_MAIN(AccessibleNamesTest)

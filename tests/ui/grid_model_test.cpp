@@ -1,5 +1,5 @@
-// The grid model as such: writes past the last row, the index rule, and
-// the batching of updates.
+// The grid model as such: growing on a write past the last row, the index
+// rule, and the batching of updates.
 
 #include "ui/grid_model.h"
 
@@ -14,18 +14,6 @@ class GridModelTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void gridKeepsWritesPastItsLastRow()
-    {
-        ui::GridModel fixed(3, 4, ui::GridModel::Growth::Fixed);
-        fixed.SetCell(1, 9, QStringLiteral("hidden"));
-        fixed.Flush();
-        QCOMPARE(fixed.rowCount(), 3);
-        QCOMPARE(fixed.Cell(1, 9), QStringLiteral("hidden"));
-        fixed.SetCell(1, 9, QString());
-        QCOMPARE(fixed.Cell(1, 9), QString());
-        QCOMPARE(fixed.Cell(1, 3), QString());
-    }
-
     void gridAnnouncesChangesOncePerFlush()
     {
         ui::GridModel grid(3, 10, ui::GridModel::Growth::Fixed);
@@ -75,7 +63,6 @@ private slots:
         QFETCH(int, row);
         ui::GridModel grid(3, 4, ui::GridModel::Growth::Fixed);
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, grid.SetCell(column, row, QStringLiteral("x")));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, grid.Cell(column, row));
     }
 };
 

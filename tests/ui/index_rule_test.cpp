@@ -3,8 +3,8 @@
 // which the window's handler boundary reports; the edges themselves are
 // accepted. (A grid cell outside its grid: grid_model_test.)
 
+#include "support/designed_controls.h"
 #include "ui/cell_board.h"
-#include "ui/form_design.h"
 #include "ui/window_outputs.h"
 
 #include <QLabel>
@@ -13,9 +13,11 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 using namespace greedy;
+using greedy::testing::DesignedControls;
 
 class IndexRuleTest : public QObject {
     Q_OBJECT
@@ -23,19 +25,18 @@ class IndexRuleTest : public QObject {
 private slots:
     void init()
     {
-        groupBox_ = std::make_unique<QWidget>();
-        groupBox_->setObjectName(QStringLiteral("Form1Content"));
-        controls_ = ui::OutputControlsOf(ui::BuildFixedControls(groupBox_.get(), ui::FixedControlDesign()));
-        board_ = std::make_unique<ui::CellBoard>(groupBox_.get(), [](CellNo) {});
-        controls_.board = board_.get();
-        for (auto& panel : controls_.statusPanels)
-            panel = new QLabel(groupBox_.get());
-        outputs_.Bind(controls_);
+        designed_.emplace();
+        QWidget* content = designed_->content.get();
+        board_ = std::make_unique<ui::CellBoard>(content, [](CellNo) {});
+        designed_->controls.board = board_.get();
+        for (auto& panel : designed_->controls.statusPanels)
+            panel = new QLabel(content);
+        outputs_.Bind(designed_->controls);
     }
     void cleanup()
     {
         board_.reset();
-        groupBox_.reset();
+        designed_.reset();
     }
 
     void cellNumbers_data()
@@ -85,16 +86,16 @@ private slots:
         QFETCH(bool, accepted);
         if (accepted) {
             outputs_.SetStatusPanel(panel, "31840");
-            QCOMPARE(controls_.statusPanels[static_cast<std::size_t>(panel)]->text(), QStringLiteral("31840"));
+            const QLabel* shown = designed_->controls.statusPanels[static_cast<std::size_t>(panel)];
+            QCOMPARE(shown->text(), QStringLiteral("31840"));
         } else {
             QVERIFY_THROWS_EXCEPTION(std::out_of_range, outputs_.SetStatusPanel(panel, "31840"));
         }
     }
 
 private:
-    std::unique_ptr<QWidget> groupBox_;
+    std::optional<DesignedControls> designed_;
     std::unique_ptr<ui::CellBoard> board_;
-    ui::OutputControls controls_;
     ui::WindowOutputs outputs_;
 };
 

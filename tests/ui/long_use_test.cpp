@@ -6,8 +6,8 @@
 
 #include "support/reference_averages.h"
 #include "support/settings.h"
+#include "support/test_window.h"
 #include "support/window_controls.h"
-#include "ui/main_window.h"
 
 #include "logic/number_text.h"
 
@@ -73,10 +73,10 @@ void LongUseTest::tenThousandProfiles()
     } catch (const std::invalid_argument& refused) {
         QFAIL(refused.what());
     }
+    // Heights of its own, drawn at random and kept to compare with.
     RecordedHeights heights;
     MainWindow form(heights, [] { return QStringLiteral(","); });
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(ShowExposed(form));
 
     QPushButton* newProfile = Find<QPushButton>(form, "BitBtn2");
     QPushButton* start = Find<QPushButton>(form, "BitBtn3");

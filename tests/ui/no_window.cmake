@@ -14,6 +14,7 @@
 # that the program's check let a display or window system chosen these ways
 # through.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/check_run.cmake)
 
 # A display number with neither an X server's socket nor its lock file,
 # searched from below where xvfb-run -a starts, so that a smoke test running
@@ -24,46 +25,28 @@ while(EXISTS "/tmp/.X11-unix/X${number}" OR EXISTS "/tmp/.X${number}-lock")
 endwhile()
 set(free_display ":${number}")
 
-# XDG_SESSION_TYPE=wayland would send Qt to a Wayland desktop the tests run on.
-set(bare ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
-         --unset=XDG_SESSION_TYPE)
 set(lead "^Greedy-Algorithmus kann kein Fenster öffnen: ")
 set(unreachable "${lead}Die Anzeige „${free_display}“ ist nicht erreichbar\\.\n$")
 set(not_there "${lead}Das Fenstersystem „nosuch“ ist nicht vorhanden \\(vorhanden sind: [^\n]*offscreen[^\n]*\\)\\.\n$")
 
 if(CASE STREQUAL "nothing_set")
-  set(command ${bare} ${PROGRAM})
+  set(command ${PROGRAM})
   set(expected "${lead}Es ist keine Anzeige eingestellt \\(weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt\\)\\.\n$")
 elseif(CASE STREQUAL "display_without_server")
-  set(command ${bare} DISPLAY=${free_display} ${PROGRAM})
+  set(command DISPLAY=${free_display} ${PROGRAM})
   set(expected "${unreachable}")
 elseif(CASE STREQUAL "display_option")
-  set(command ${bare} ${PROGRAM} -display ${free_display})
+  set(command ${PROGRAM} -display ${free_display})
   set(expected "${unreachable}")
 elseif(CASE STREQUAL "platform_option")
-  set(command ${bare} ${PROGRAM} -platform nosuch)
+  set(command ${PROGRAM} -platform nosuch)
   set(expected "${not_there}")
 elseif(CASE STREQUAL "platform_variable")
-  set(command ${bare} QT_QPA_PLATFORM=nosuch ${PROGRAM})
+  set(command QT_QPA_PLATFORM=nosuch ${PROGRAM})
   set(expected "${not_there}")
 else()
   message(FATAL_ERROR "unknown CASE \"${CASE}\"")
 endif()
 
-# The limit only keeps a hanging program from holding up the run.
-execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
-
-set(failures "")
-if(NOT status STREQUAL "1")
-  string(APPEND failures "exit status ${status}, expected 1\n")
-endif()
-if(NOT out STREQUAL "")
-  string(APPEND failures "standard output is not empty\n")
-endif()
-if(NOT err MATCHES "${expected}")
-  string(APPEND failures "standard error is not the one line ${expected}\n")
-endif()
-if(failures)
-  string(REPLACE ";" " " shown "${command}")
-  message(FATAL_ERROR "${shown}:\n${failures}--- standard output:\n${out}--- standard error:\n${err}")
-endif()
+# One line on standard error and nothing on standard output.
+greedy_check_run(COMMAND ${command} STATUS 1 STDOUT_REGEX "^$" STDERR_REGEX "${expected}" TIMEOUT 60)

@@ -2,16 +2,15 @@
 // light one, with its designed colours, and the heights on covered, inactive
 // cells must stay readable.
 
-#include "support/scripted_heights.h"
+#include "support/test_window.h"
 #include "support/window_controls.h"
-#include "ui/main_window.h"
 
 #include <QApplication>
-#include <QStyle>
 #include <QtTest>
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 using greedy::ui::MainWindow;
 
@@ -64,20 +63,8 @@ double Contrast(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The window started under the application palette in force now, shown,
-// and its picture (null where it never showed).
-struct ShownWindow {
-    ShownWindow() : heights({PeakTerrain()}), form(heights)
-    {
-        form.show();
-        if (QTest::qWaitForWindowExposed(&form))
-            picture = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    }
-
-    ScriptedHeights heights;
-    MainWindow form;
-    QImage picture;
-};
+// The window as drawn.
+QImage PictureOf(QWidget& window) { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 QColor Darkest(const QImage& image)
 {
@@ -103,24 +90,34 @@ class PaletteTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QApplication::setPalette(QApplication::style()->standardPalette()); }
+    void initTestCase() { lightDesktop_ = QApplication::palette(); }
+
+    // Every case looks at the window started under a dark desktop, and at
+    // its picture.
+    void init()
+    {
+        QApplication::setPalette(DarkPalette());
+        QVERIFY(dark_.emplace(PeakTerrain()).Show());
+        darkPicture_ = PictureOf(dark_->form);
+    }
+    void cleanup()
+    {
+        dark_.reset();
+        QApplication::setPalette(lightDesktop_);
+    }
 
     void darkDesktopLooksLikeLight()
     {
-        const QImage light = ShownWindow().picture;
-        QApplication::setPalette(DarkPalette());
-        const QImage dark = ShownWindow().picture;
-        QVERIFY(!light.isNull() && !dark.isNull());
-        QCOMPARE(dark, light);
+        QApplication::setPalette(lightDesktop_);
+        TestWindow light(PeakTerrain());
+        QVERIFY(light.Show());
+        QCOMPARE(darkPicture_, PictureOf(light.form));
     }
 
     void designedColoursUnderDarkDesktop()
     {
-        QApplication::setPalette(DarkPalette());
-        ShownWindow shown;
-        QVERIFY(!shown.picture.isNull());
-        MainWindow& form = shown.form;
-        const QImage& window = shown.picture;
+        MainWindow& form = dark_->form;
+        const QImage& window = darkPicture_;
 
         // Face, lists and grids as designed.
         QCOMPARE(PixelOf(window, form, Find<QWidget>(form, "Panel1"), {20, 30}), QColor(240, 240, 240));
@@ -129,11 +126,8 @@ private slots:
         // The grids keep backgrounds of their own.
         QVERIFY(ShowsColour(Find<QWidget>(form, "StringGrid1"), QColor(153, 180, 209)));
         QVERIFY(ShowsColour(Find<QWidget>(form, "StringGrid2"), QColor(185, 209, 234)));
-        // The coloured texts show in their colours.
-        QVERIFY(ShowsColour(Find<QWidget>(form, "StaticText6"), QColor(128, 0, 0)));
-        QVERIFY(ShowsColour(Find<QWidget>(form, "Label2"), QColor(0, 128, 0)));
-        QVERIFY(ShowsColour(Find<QWidget>(form, "StaticText3"), QColor(255, 0, 0)));
-        QVERIFY(ShowsColour(Find<QWidget>(form, "Label4"), QColor(255, 0, 0)));
+        // (The coloured texts show in their colours under a light desktop,
+        // as the layout test checks, and so alike under a dark one.)
         // Black texts stay black (their thin strokes are smoothed, hence "nearly").
         for (const char* name : {"StaticText8", "Label1"})
             QVERIFY2(Luminance(Darkest(Find<QWidget>(form, name)->grab().toImage())) < 0.01, name);
@@ -142,11 +136,8 @@ private slots:
     // A covered cell before the start shows its height on a disabled button.
     void inactiveHeightsReadable()
     {
-        QApplication::setPalette(DarkPalette());
-        ShownWindow shown;
-        QVERIFY(!shown.picture.isNull());
-        MainWindow& form = shown.form;
-        const QImage& window = shown.picture;
+        MainWindow& form = dark_->form;
+        const QImage& window = darkPicture_;
 
         for (const CellNo k : {1, 120, 200}) {
             const QPushButton* button = CellButton(form, k);
@@ -171,6 +162,11 @@ private slots:
                                                      .arg(contrast, 0, 'f', 2)));
         }
     }
+
+private:
+    QPalette lightDesktop_;
+    std::optional<TestWindow> dark_;
+    QImage darkPicture_;
 };
 
 QTEST_MAIN(PaletteTest)

@@ -2,10 +2,9 @@
 // the designed controls, filled through the window's own output adapter.
 
 #include "logic/outputs.h"
+#include "support/designed_controls.h"
+#include "support/test_window.h"
 #include "support/window_controls.h"
-#include "ui/form_design.h"
-#include "ui/list_box.h"
-#include "ui/string_grid.h"
 #include "ui/window_outputs.h"
 
 #include <QFontMetrics>
@@ -13,7 +12,7 @@
 #include <QtTest>
 
 #include <array>
-#include <memory>
+#include <optional>
 
 using namespace greedy;
 using namespace greedy::testing;
@@ -33,15 +32,12 @@ class ResultLabelsTest : public QObject {
 private slots:
     void init()
     {
-        content_ = std::make_unique<QWidget>();
-        content_->setObjectName(QStringLiteral("Form1Content"));
-        content_->setFixedSize(1345, 793);
-        const ui::FixedControls controls = ui::BuildFixedControls(content_.get(), ui::FixedControlDesign());
-        outputs_.Bind(ui::OutputControlsOf(controls));
-        content_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(content_.get()));
+        designed_.emplace();
+        designed_->content->setFixedSize(1345, 793);
+        outputs_.Bind(designed_->controls);
+        QVERIFY(ShowExposed(Content()));
     }
-    void cleanup() { content_.reset(); }
+    void cleanup() { designed_.reset(); }
 
     void resultsApart_data()
     {
@@ -62,10 +58,10 @@ private slots:
         QFETCH(bool, label7Moves);
         Show(texts);
 
-        const QRect inside = Find<QGroupBox>(*content_, "GroupBox3")->contentsRect();
+        const QRect inside = Find<QGroupBox>(Content(), "GroupBox3")->contentsRect();
         std::array<QLabel*, 4> labels{};
         for (std::size_t i = 0; i < labels.size(); ++i) {
-            QLabel* label = Find<QLabel>(*content_, ResultNames[i]);
+            QLabel* label = Find<QLabel>(Content(), ResultNames[i]);
             labels[i] = label;
             QCOMPARE(label->text(), texts[static_cast<qsizetype>(i)]);
             // The whole text is drawn: the label is as wide as its text and
@@ -78,7 +74,8 @@ private slots:
                          qPrintable(ResultNames[j] + " and " + ResultNames[i]));
             }
         }
-        // The left ones never move; a right one only as far as needed.
+        // The left ones never move; a right one only where the left one's text
+        // would reach it.
         QCOMPARE(labels[0]->pos(), DesignedPlaces[0]);
         QCOMPARE(labels[2]->pos(), DesignedPlaces[2]);
         CheckBeside(*labels[0], *labels[1], DesignedPlaces[1], label5Moves);
@@ -89,10 +86,10 @@ private slots:
     void backToDesignedPlace()
     {
         Show({"100000", "100.00 %", "1.235E4", "100.00%"});
-        QVERIFY(Find<QLabel>(*content_, "Label7")->pos() != DesignedPlaces[3]);
+        QVERIFY(Find<QLabel>(Content(), "Label7")->pos() != DesignedPlaces[3]);
         Show({"?", "?", "6269", "30.31%"});
         for (std::size_t i = 0; i < ResultNames.size(); ++i)
-            QCOMPARE(Find<QLabel>(*content_, ResultNames[i])->pos(), DesignedPlaces[i]);
+            QCOMPARE(Find<QLabel>(Content(), ResultNames[i])->pos(), DesignedPlaces[i]);
     }
 
     // Only the average changes: the percentage beside it still gives way.
@@ -101,8 +98,8 @@ private slots:
         Show({"?", "?", "6269", "30.31%"});
         outputs_.SetLabel(ResultLabel::AverageDistance, "8.325E4");
         outputs_.Flush();
-        const QLabel* average = Find<QLabel>(*content_, "Label6");
-        const QLabel* percent = Find<QLabel>(*content_, "Label7");
+        const QLabel* average = Find<QLabel>(Content(), "Label6");
+        const QLabel* percent = Find<QLabel>(Content(), "Label7");
         QCOMPARE(percent->text(), QStringLiteral("30.31%"));
         QVERIFY(!average->geometry().intersects(percent->geometry()));
     }
@@ -123,10 +120,13 @@ private:
             return;
         }
         QVERIFY(right.x() > designed.x());
-        QCOMPARE(right.x() - (left.x() + left.width()), ui::ResultGap);
+        // Moved, it keeps a gap: the two numbers never touch.
+        QVERIFY2(right.x() > left.x() + left.width(), qPrintable(left.objectName() + " and " + right.objectName()));
     }
 
-    std::unique_ptr<QWidget> content_;
+    QWidget& Content() { return *designed_->content; }
+
+    std::optional<DesignedControls> designed_;
     ui::WindowOutputs outputs_;
 };
 

@@ -3,9 +3,8 @@
 // "x,y,width,height" of its frame position and client area; the offscreen
 // platform's frame is 2 px on every side.
 
-#include "support/scripted_heights.h"
+#include "support/test_window.h"
 #include "support/window_controls.h"
-#include "ui/main_window.h"
 
 #include <QGroupBox>
 #include <QScreen>
@@ -13,8 +12,6 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QtTest>
-
-using greedy::ui::MainWindow;
 
 using namespace greedy;
 using namespace greedy::testing;
@@ -48,13 +45,14 @@ private slots:
         const QRect expected = ExpectedPlace();
         QVERIFY2(expected.isValid(), "EXPECTED_PLACE is not set");
 
-        ScriptedHeights heights({PeakTerrain()});
-        MainWindow form(heights);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        // Placed with the estimated frame first, then with the measured one.
-        QTRY_COMPARE(form.size(), expected.size());
-        QTRY_COMPARE(form.pos(), expected.topLeft());
+        TestWindow window(PeakTerrain());
+        QVERIFY(window.Show());
+        // Placed with the estimated frame first, then once more with the
+        // measured one, from work queued when the window first appeared.
+        QVERIFY(DeliverQueuedEvents());
+        const QWidget& form = window.form;
+        QCOMPARE(form.size(), expected.size());
+        QCOMPARE(form.pos(), expected.topLeft());
 
         const QRect available = form.screen()->availableGeometry();
         QVERIFY2(available.contains(form.frameGeometry()),
@@ -66,23 +64,22 @@ private slots:
                                 .arg(available.width())
                                 .arg(available.height())));
 
-        // The status bar stays at the bottom of the window.
-        const QStatusBar* bar = form.statusBar();
+        // StatusBar1 stays at the bottom of the window, across its width.
+        const QStatusBar* bar = Find<QStatusBar>(window.form, "StatusBar1");
         QCOMPARE(bar->geometry().bottom(), form.height() - 1);
         QCOMPARE(bar->width(), form.width());
 
-        // Scroll bars appear exactly where the content does not fit, and
-        // scrolled to either end they show the controls at that end.
-        auto* scroller = qobject_cast<QScrollArea*>(form.centralWidget());
+        // Scroll bars appear exactly where the content does not fit.
+        auto* scroller = qobject_cast<QScrollArea*>(window.form.centralWidget());
         QVERIFY(scroller != nullptr);
         if (form.size() == QSize(1350, 827)) {
-            QTRY_VERIFY(!scroller->horizontalScrollBar()->isVisible());
-            QTRY_VERIFY(!scroller->verticalScrollBar()->isVisible());
+            QVERIFY(!scroller->horizontalScrollBar()->isVisible());
+            QVERIFY(!scroller->verticalScrollBar()->isVisible());
         }
         if (form.width() < 1345)
-            QTRY_VERIFY(scroller->horizontalScrollBar()->isVisible());
+            QVERIFY(scroller->horizontalScrollBar()->isVisible());
         if (form.height() < 812)
-            QTRY_VERIFY(scroller->verticalScrollBar()->isVisible());
+            QVERIFY(scroller->verticalScrollBar()->isVisible());
 
         // Scrolled to either end, the controls at that end are wholly in
         // view, and so are the content's corners.
@@ -96,30 +93,29 @@ private slots:
         down->setValue(down->minimum());
         QVERIFY(cornerInView({0, 0}));
         for (const char* name : {"StaticText2", "StaticText6", "BitBtn2"})
-            QVERIFY2(InView(scroller, Find<QWidget>(form, name)), name);
+            QVERIFY2(InView(scroller, Find<QWidget>(window.form, name)), name);
         across->setValue(across->maximum());
         down->setValue(down->maximum());
         QVERIFY(cornerInView({content->width() - 1, content->height() - 1}));
         for (const char* name : {"CellButton256", "StaticText12", "Label7"})
-            QVERIFY2(InView(scroller, Find<QWidget>(form, name)), name);
+            QVERIFY2(InView(scroller, Find<QWidget>(window.form, name)), name);
         across->setValue(across->minimum());
         QVERIFY(cornerInView({0, content->height() - 1}));
         for (const char* name : {"StaticText1", "Label1", "ListBox3"})
-            QVERIFY2(InView(scroller, Find<QWidget>(form, name)), name);
+            QVERIFY2(InView(scroller, Find<QWidget>(window.form, name)), name);
     }
 
-    // A place the window is given before it is shown is kept.
+    // A place the window is given before it is shown is kept, also by the
+    // second look at its place after it first appeared.
     void keepsAPlaceGivenBeforeTheShow()
     {
-        ScriptedHeights heights({PeakTerrain()});
-        MainWindow form(heights);
-        form.resize(500, 400);
-        form.move(10, 20);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QTest::qWait(50);
-        QCOMPARE(form.size(), QSize(500, 400));
-        QCOMPARE(form.pos(), QPoint(10, 20));
+        TestWindow window(PeakTerrain());
+        window.form.resize(500, 400);
+        window.form.move(10, 20);
+        QVERIFY(window.Show());
+        QVERIFY(DeliverQueuedEvents());
+        QCOMPARE(window.form.size(), QSize(500, 400));
+        QCOMPARE(window.form.pos(), QPoint(10, 20));
     }
 };
 

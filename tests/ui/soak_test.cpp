@@ -8,8 +8,8 @@
 
 #include "support/reference_averages.h"
 #include "support/settings.h"
+#include "support/test_window.h"
 #include "support/window_controls.h"
-#include "ui/main_window.h"
 
 #include "logic/number_text.h"
 
@@ -241,6 +241,7 @@ private:
     std::deque<QString> recent_;
     QStringList modalTexts_;
 
+    QList<QAbstractButton*> allButtons_;
     std::array<QPushButton*, CellCount + 1> buttons_{};
     std::array<QLabel*, CellCount + 1> panels_{};
     std::array<QLabel*, CellCount + 1> numbers_{};
@@ -263,6 +264,7 @@ void SoakTest::Bind()
         panels_[k] = Find<QLabel>(form, QStringLiteral("CellPanel%1").arg(k));
         numbers_[k] = Find<QLabel>(form, QStringLiteral("CellLabel%1").arg(k));
     }
+    allButtons_ = form.findChildren<QAbstractButton*>();
     closeButton_ = Find<QPushButton>(form, "BitBtn1");
     newTerrainButton_ = Find<QPushButton>(form, "BitBtn2");
     startButton_ = Find<QPushButton>(form, "BitBtn3");
@@ -452,6 +454,8 @@ void SoakTest::CheckState()
     const Expected& e = expected_;
     QVERIFY2(form.isVisible(), "the window closed");
     QVERIFY2(modalTexts_.isEmpty(), qPrintable(QStringLiteral("a message box appeared: ") + modalTexts_.join('|')));
+    // No click still to come that the next event would be blamed for.
+    QCOMPARE(ButtonsHeldDown(allButtons_), QStringList());
 
     // The terrain: the heights handed in, on the board, in ListBox1 and StringGrid1.
     QCOMPARE(lists_[0]->count(), CellCount);
@@ -555,9 +559,7 @@ void SoakTest::randomSession()
     heights_ = std::make_unique<SoakHeights>(random_());
     separator_ = random_() % 2 == 0 ? QStringLiteral(".") : QStringLiteral(",");
     form_ = std::make_unique<MainWindow>(*heights_, [this] { return separator_; });
-    form_->show();
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(ShowActive(*form_));
     Bind();
 
     // A message box from a failing handler would wait for a click: note it

@@ -1,9 +1,11 @@
-// StatusBar1 keeps its panels where they are when its font or its style
-// changes, both of which make QStatusBar lay out its own widgets anew.
+// StatusBar1: eleven sunken panels edge to edge, the first ten of fixed
+// widths, the last one reaching the size grip. They stay where they are when
+// the bar's font or style changes, both of which make QStatusBar lay out its
+// own widgets anew, and on a narrow window they are cut off at the bar's
+// end, not squeezed over each other.
 
-#include "support/scripted_heights.h"
+#include "support/test_window.h"
 #include "support/window_controls.h"
-#include "ui/main_window.h"
 
 #include <QSizeGrip>
 #include <QStatusBar>
@@ -11,9 +13,7 @@
 #include <QStyleFactory>
 #include <QtTest>
 
-#include <memory>
-
-using greedy::ui::MainWindow;
+#include <optional>
 
 using namespace greedy;
 using namespace greedy::testing;
@@ -41,17 +41,10 @@ class StatusBarTest : public QObject {
 private slots:
     void init()
     {
-        heights_ = std::make_unique<ScriptedHeights>(std::vector<std::vector<Height>>{PeakTerrain()});
-        form_ = std::make_unique<MainWindow>(*heights_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        bar_ = Find<QStatusBar>(*form_, "StatusBar1");
+        QVERIFY(window_.emplace(PeakTerrain()).Show());
+        bar_ = Find<QStatusBar>(window_->form, "StatusBar1");
     }
-    void cleanup()
-    {
-        form_.reset();
-        heights_.reset();
-    }
+    void cleanup() { window_.reset(); }
 
     void panelsEdgeToEdge()
     {
@@ -65,12 +58,22 @@ private slots:
             if (i < 10)
                 QCOMPARE(places[i].width(), Widths[i]);
             left += places[i].width();
+            QCOMPARE(Find<QLabel>(*bar_, QStringLiteral("StatusPanel%1").arg(i))->frameShadow(), QFrame::Sunken);
         }
         QCOMPARE(places[10].left(), 740);
         // The last panel reaches the size grip.
         const QSizeGrip* grip = bar_->findChild<QSizeGrip*>();
         QVERIFY(grip != nullptr && grip->isVisible());
         QCOMPARE(places[10].right() + 1, bar_->width() - grip->width());
+    }
+
+    // The last panel stretches with the window.
+    void lastPanelStretches()
+    {
+        const QLabel* last = Find<QLabel>(*bar_, QStringLiteral("StatusPanel10"));
+        const int before = last->width();
+        window_->form.resize(window_->form.width() + 150, window_->form.height());
+        QTRY_COMPARE(last->width(), before + 150);
     }
 
     void changes_data()
@@ -98,23 +101,20 @@ private slots:
             bar_->setStyle(style);
         } else {
             bar_->setSizeGripEnabled(false);
-            QApplication::processEvents();
+            QVERIFY(DeliverQueuedEvents());
             bar_->setSizeGripEnabled(true);
         }
-        // Let the bar lay itself out anew.
-        QTest::qWait(50);
-        QApplication::processEvents();
+        // The bar has laid itself out anew.
+        QVERIFY(DeliverQueuedEvents());
         QCOMPARE(PanelPlaces(bar_), before);
         QCOMPARE(bar_->height(), 19);
     }
 
-    // On a window narrower than the fixed panels they are cut off at the
-    // bar's end, not squeezed over each other.
     void narrowWindow()
     {
-        form_->resize(600, 600);
-        QTRY_COMPARE(form_->width(), 600);
-        QApplication::processEvents();
+        window_->form.resize(600, 600);
+        QTRY_COMPARE(window_->form.width(), 600);
+        QVERIFY(DeliverQueuedEvents());
         const QList<QRect> places = PanelPlaces(bar_);
         int left = 0;
         for (int i = 0; i < 10; ++i) {
@@ -125,8 +125,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<ScriptedHeights> heights_;
-    std::unique_ptr<MainWindow> form_;
+    std::optional<TestWindow> window_;
     QStatusBar* bar_ = nullptr;
 };
 

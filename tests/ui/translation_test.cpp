@@ -1,9 +1,8 @@
 // Qt's own texts in German, whatever the system's language (the test runs
 // under an English locale).
 
-#include "support/scripted_heights.h"
+#include "support/test_window.h"
 #include "support/window_controls.h"
-#include "ui/main_window.h"
 #include "ui/translations.h"
 
 #include <QApplication>
@@ -12,8 +11,6 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
-
-using greedy::ui::MainWindow;
 
 using namespace greedy;
 using namespace greedy::testing;
@@ -34,11 +31,9 @@ private slots:
     void scrollBarMenuReadsGerman()
     {
         QVERIFY(greedy::ui::InstallGermanQtTexts(*qApp));
-        ScriptedHeights heights({PeakTerrain()});
-        MainWindow form(heights);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QScrollBar* bar = Find<QListWidget>(form, "ListBox1")->verticalScrollBar();
+        TestWindow window(PeakTerrain());
+        QVERIFY(window.Show());
+        QScrollBar* bar = Find<QListWidget>(window.form, "ListBox1")->verticalScrollBar();
         QVERIFY(bar->isVisible());
 
         QStringList texts;

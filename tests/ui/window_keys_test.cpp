@@ -2,14 +2,13 @@
 // that press buttons. Real key events go to the focused control.
 
 #include "support/close_question.h"
-#include "support/scripted_heights.h"
+#include "support/test_window.h"
 #include "support/window_controls.h"
-#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QtTest>
 
-#include <memory>
+#include <optional>
 
 using greedy::ui::MainWindow;
 
@@ -29,21 +28,10 @@ class WindowKeysTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        heights_ = std::make_unique<ScriptedHeights>(std::vector<std::vector<Height>>{PeakTerrain()});
-        form_ = std::make_unique<MainWindow>(*heights_);
-        form_->show();
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    }
-    void cleanup()
-    {
-        form_.reset();
-        heights_.reset();
-    }
+    void init() { QVERIFY(window_.emplace(PeakTerrain()).ShowActive()); }
+    void cleanup() { window_.reset(); }
 
-    void focusStartsOnCloseButton() { QCOMPARE(QApplication::focusWidget(), Find<QWidget>(*form_, "BitBtn1")); }
+    void focusStartsOnCloseButton() { QCOMPARE(QApplication::focusWidget(), Find<QWidget>(Form(), "BitBtn1")); }
 
     void tabOrder_data()
     {
@@ -65,8 +53,8 @@ private slots:
         QFETCH(bool, walking);
         QFETCH(QStringList, order);
         if (walking)
-            Find<QPushButton>(*form_, "BitBtn3")->click();
-        Find<QWidget>(*form_, order.first())->setFocus();
+            Find<QPushButton>(Form(), "BitBtn3")->click();
+        Find<QWidget>(Form(), order.first())->setFocus();
 
         // Twice round, so that the wrap from the last control to the first counts.
         for (int i = 1; i <= 2 * order.size(); ++i) {
@@ -134,7 +122,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(Effect, effect);
 
-        MainWindow& form = *form_;
+        MainWindow& form = Form();
         if (walking)
             Find<QPushButton>(form, "BitBtn3")->click();
         Find<QWidget>(form, focus)->setFocus();
@@ -149,7 +137,9 @@ private slots:
             QTRY_VERIFY(!form.isVisible());
             return;
         }
-        QTest::qWait(150); // long enough for a mnemonic click that should not come
+        // Nothing held down: no animated click is still to come (see
+        // ButtonsHeldDown), so what the window shows now is the key's whole effect.
+        QCOMPARE(ButtonsHeldDown(form), QStringList());
         QVERIFY(form.isVisible());
         const bool walkStarted = effect == Effect::WalkStarted || (walking && effect != Effect::ProfileFiled);
         QCOMPARE(Find<QPushButton>(form, "BitBtn3")->isEnabled(), !walkStarted);
@@ -191,7 +181,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QString, focusAfter);
-        MainWindow& form = *form_;
+        MainWindow& form = Form();
         QTest::keyClick(Find<QWidget>(form, "BitBtn3"), Qt::Key_Space);
         QPushButton* cell = CellButton(form, 104);
         if (byMouse) {
@@ -208,6 +198,8 @@ private slots:
         const QuestionAnswerer answerer(QuestionAnswerer::Key(Qt::Key_Escape));
         QTest::keyClick(form.windowHandle(), static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
 
+        // The whole effect of the key, no click still to come (see ButtonsHeldDown).
+        QCOMPARE(ButtonsHeldDown(form), QStringList());
         QVERIFY(form.isVisible());
         QVERIFY(!answerer.Seen().asked);
         QCOMPARE(GridRow(form, "StringGrid2", 3), (QStringList{"", "", ""}));
@@ -246,7 +238,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, closes);
         QFETCH(QString, question);
-        MainWindow& form = *form_;
+        MainWindow& form = Form();
         Prepare(before);
         const QStringList filedBefore = GridRow(form, "StringGrid3", 1);
         const QStringList stepsBefore = GridRow(form, "StringGrid2", 2);
@@ -262,7 +254,10 @@ private slots:
         QCOMPARE(answerer.Seen().buttons, (QStringList{"Schließen", "Abbrechen"}));
         QCOMPARE(answerer.Seen().defaultName, QStringLiteral("Abbrechen"));
         QCOMPARE(answerer.Seen().focused, QStringLiteral("Abbrechen"));
-        QTRY_COMPARE(form.isVisible(), !closes);
+        // The question is answered inside the close that asked it, and the
+        // test only sees it answered once that close has returned: the
+        // window has made its decision.
+        QCOMPARE(form.isVisible(), !closes);
         if (!closes) {
             QCOMPARE(GridRow(form, "StringGrid3", 1), filedBefore);
             QCOMPARE(GridRow(form, "StringGrid2", 2), stepsBefore);
@@ -286,7 +281,7 @@ private slots:
         Prepare(before);
         const QuestionAnswerer answerer(QuestionAnswerer::Click(QStringLiteral("Abbrechen")));
         Close(how);
-        QTRY_VERIFY(!form_->isVisible());
+        QTRY_VERIFY(!Form().isVisible());
         QVERIFY(!answerer.Seen().asked);
     }
 
@@ -296,32 +291,33 @@ private:
     {
         for (const QString& action : actions.split(' ', Qt::SkipEmptyParts)) {
             if (action == "F")
-                Find<QPushButton>(*form_, "BitBtn2")->click();
+                Find<QPushButton>(Form(), "BitBtn2")->click();
             else if (action == "S")
-                Find<QPushButton>(*form_, "BitBtn3")->click();
+                Find<QPushButton>(Form(), "BitBtn3")->click();
             else
-                QTest::mouseClick(CellButton(*form_, action.toInt()), Qt::LeftButton);
+                QTest::mouseClick(CellButton(Form(), action.toInt()), Qt::LeftButton);
         }
     }
 
     void Close(const QString& how)
     {
         if (how == "BitBtn1") {
-            QTest::mouseClick(Find<QPushButton>(*form_, "BitBtn1"), Qt::LeftButton);
+            QTest::mouseClick(Find<QPushButton>(Form(), "BitBtn1"), Qt::LeftButton);
         } else if (how == "Alt+C") {
-            QTest::keyClick(form_->windowHandle(), Qt::Key_C, Qt::AltModifier);
+            QTest::keyClick(Form().windowHandle(), Qt::Key_C, Qt::AltModifier);
         } else if (how == "title bar") {
-            form_->windowHandle()->close();
+            Form().windowHandle()->close();
         } else if (how.startsWith("c on ")) {
-            Find<QWidget>(*form_, how.mid(5))->setFocus();
+            Find<QWidget>(Form(), how.mid(5))->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_C);
         } else {
             QFAIL("no such way of closing");
         }
     }
 
-    std::unique_ptr<ScriptedHeights> heights_;
-    std::unique_ptr<MainWindow> form_;
+    MainWindow& Form() { return window_->form; }
+
+    std::optional<TestWindow> window_;
 };
 
 QTEST_MAIN(WindowKeysTest)

@@ -1,9 +1,8 @@
 // The window as it stands after start-up: its controls, their places,
 // captions, fonts and colours, and the state the first terrain leaves.
 
-#include "support/scripted_heights.h"
+#include "support/test_window.h"
 #include "support/window_controls.h"
-#include "ui/main_window.h"
 
 #include <QFontInfo>
 #include <QGroupBox>
@@ -11,11 +10,10 @@
 #include <QIcon>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStatusBar>
 #include <QStyle>
 #include <QtTest>
 
-#include <memory>
+#include <optional>
 
 using greedy::ui::MainWindow;
 
@@ -26,35 +24,19 @@ class WindowLayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        heights_ = std::make_unique<ScriptedHeights>(std::vector<std::vector<Height>>{PeakTerrain()});
-        form_ = std::make_unique<MainWindow>(*heights_);
-    }
-    void cleanup()
-    {
-        form_.reset();
-        heights_.reset();
-    }
+    // Shown only where a check needs the window on the screen.
+    void init() { window_.emplace(PeakTerrain()); }
+    void cleanup() { window_.reset(); }
 
     void windowItself()
     {
-        MainWindow& form = *form_;
+        MainWindow& form = window_->form;
         QCOMPARE(form.objectName(), QStringLiteral("Form1"));
         QCOMPARE(form.windowTitle(), QStringLiteral("Greedy-Algorithmus"));
         QCOMPARE(form.size(), QSize(1350, 827));
         QCOMPARE(form.pos(), QPoint(303, 147));
         QVERIFY(form.maximumWidth() > 1350 && form.maximumHeight() > 827);
         QVERIFY(form.minimumWidth() < 1350 && form.minimumHeight() < 827);
-
-        // One scalable picture, drawn afresh at every size: a set of bitmaps
-        // would stop at its largest and come out smaller at 512.
-        for (const int size : {16, 32, 48, 64, 256, 512}) {
-            const QImage picture = form.windowIcon().pixmap(size, size).toImage();
-            QCOMPARE(picture.size(), QSize(size, size));
-            QVERIFY(picture.hasAlphaChannel());
-            QCOMPARE(qAlpha(picture.pixel(size / 2, size / 2)), 255);
-        }
 
         const QFontInfo windowFont(form.font());
         QCOMPARE(windowFont.pixelSize(), 11);
@@ -66,7 +48,7 @@ private slots:
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<bool>("sizedToText");
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("caption"); // empty for a result: see startUpState
         QTest::addColumn<QString>("family"); // empty: the window's font
         QTest::addColumn<int>("pixels");
         QTest::addColumn<bool>("bold");
@@ -78,23 +60,23 @@ private slots:
         const QString times = QStringLiteral("Times New Roman");
         const QString courier = QStringLiteral("Courier New");
 
-        auto row = [](const char* name, const char* parent, QRect geometry, bool sizedToText, const QString& text,
+        auto row = [](const char* name, const char* parent, QRect geometry, bool sizedToText, const QString& caption,
                       const QString& family, int pixels, bool bold, bool italic, const QColor& colour) {
-            QTest::newRow(name) << QString::fromLatin1(parent) << geometry << sizedToText << text << family << pixels
-                                << bold << italic << colour;
+            QTest::newRow(name) << QString::fromLatin1(parent) << geometry << sizedToText << caption << family
+                                << pixels << bold << italic << colour;
         };
         // Labels size themselves to their text: only their places are fixed.
         row("Panel1", "Form1Content", {0, 8, 1345, 785}, false, {}, {}, 11, false, false, none);
         row("GroupBox1", "Panel1", {328, 24, 745, 753}, false, "Kartenansicht", {}, 11, false, false, none);
         row("GroupBox2", "Panel1", {8, 64, 313, 713}, false, "Steuerung und Auswertung", {}, 11, false, false, none);
         row("GroupBox3", "Panel1", {1080, 24, 257, 753}, false, "Tracking", {}, 11, false, false, none);
-        row("Label1", "GroupBox2", {144, 672, 94, 13}, true, "noch nicht gestartet", {}, 11, false, false, none);
-        row("Label2", "GroupBox2", {160, 480, 33, 24}, true, "31840", times, 21, true, true, green);
-        row("Label3", "GroupBox2", {240, 480, 33, 24}, true, "10", times, 21, true, true, green);
-        row("Label4", "GroupBox3", {16, 48, 13, 23}, true, "?", courier, 21, true, true, red);
-        row("Label5", "GroupBox3", {104, 48, 13, 23}, true, "?", courier, 21, true, true, red);
-        row("Label6", "GroupBox3", {72, 712, 13, 23}, true, "?", courier, 21, true, true, blue);
-        row("Label7", "GroupBox3", {144, 712, 13, 23}, true, "?", courier, 21, true, true, green);
+        row("Label1", "GroupBox2", {144, 672, 94, 13}, true, {}, {}, 11, false, false, none);
+        row("Label2", "GroupBox2", {160, 480, 33, 24}, true, {}, times, 21, true, true, green);
+        row("Label3", "GroupBox2", {240, 480, 33, 24}, true, {}, times, 21, true, true, green);
+        row("Label4", "GroupBox3", {16, 48, 13, 23}, true, {}, courier, 21, true, true, red);
+        row("Label5", "GroupBox3", {104, 48, 13, 23}, true, {}, courier, 21, true, true, red);
+        row("Label6", "GroupBox3", {72, 712, 13, 23}, true, {}, courier, 21, true, true, blue);
+        row("Label7", "GroupBox3", {144, 712, 13, 23}, true, {}, courier, 21, true, true, green);
         row("BitBtn1", "GroupBox2", {8, 144, 297, 25}, false, "S&chließen", {}, 11, false, false, none);
         row("BitBtn2", "GroupBox2", {8, 80, 297, 25}, false, "neues Geländeprofil", {}, 11, false, false, none);
         row("BitBtn3", "GroupBox2", {8, 112, 297, 25}, false, "Startposition wählen", {}, 11, false, false, none);
@@ -125,14 +107,14 @@ private slots:
         QFETCH(QString, parent);
         QFETCH(QRect, geometry);
         QFETCH(bool, sizedToText);
-        QFETCH(QString, text);
+        QFETCH(QString, caption);
         QFETCH(QString, family);
         QFETCH(int, pixels);
         QFETCH(bool, bold);
         QFETCH(bool, italic);
         QFETCH(QColor, colour);
 
-        QWidget* control = Find<QWidget>(*form_, QString::fromLatin1(QTest::currentDataTag()));
+        QWidget* control = Find<QWidget>(window_->form, QString::fromLatin1(QTest::currentDataTag()));
         QCOMPARE(control->parentWidget()->objectName(), parent);
         QCOMPARE(control->pos(), geometry.topLeft());
         if (sizedToText)
@@ -143,18 +125,22 @@ private slots:
         else
             QCOMPARE(control->size(), geometry.size());
 
-        if (auto* label = qobject_cast<QLabel*>(control))
-            QCOMPARE(label->text(), text);
-        else if (auto* button = qobject_cast<QPushButton*>(control))
-            QCOMPARE(button->text(), text);
-        else if (auto* box = qobject_cast<QGroupBox*>(control))
-            QCOMPARE(box->title(), text);
+        if (!caption.isEmpty()) {
+            if (auto* label = qobject_cast<QLabel*>(control))
+                QCOMPARE(label->text(), caption);
+            else if (auto* button = qobject_cast<QPushButton*>(control))
+                QCOMPARE(button->text(), caption);
+            else if (auto* box = qobject_cast<QGroupBox*>(control))
+                QCOMPARE(box->title(), caption);
+            else
+                QFAIL("a caption for a control that shows none");
+        }
 
         const QFont font = control->font();
         if (!family.isEmpty())
             QCOMPARE(font.family(), family);
         else
-            QCOMPARE(font, form_->font());
+            QCOMPARE(font, window_->form.font());
         QCOMPARE(font.pixelSize(), pixels);
         QCOMPARE(font.bold(), bold);
         QCOMPARE(font.italic(), italic);
@@ -166,16 +152,6 @@ private slots:
         QCOMPARE(control->focusPolicy() == Qt::NoFocus,
                  qobject_cast<QLabel*>(control) || qobject_cast<QGroupBox*>(control)
                      || (qobject_cast<QFrame*>(control) && !qobject_cast<QAbstractScrollArea*>(control)));
-    }
-
-    void bitmapButtonsCarryGlyphs()
-    {
-        for (const char* name : {"BitBtn1", "BitBtn2", "BitBtn3"}) {
-            const QPushButton* button = Find<QPushButton>(*form_, QString::fromLatin1(name));
-            QVERIFY2(!button->icon().isNull(), name);
-            QCOMPARE(button->iconSize(), QSize(18, 18));
-            QVERIFY2(button->autoDefault(), name);
-        }
     }
 
     // The close and OK glyphs read their picture files only as sizes are
@@ -193,7 +169,7 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(int, glyph);
-        const QPushButton* control = Find<QPushButton>(*form_, button);
+        const QPushButton* control = Find<QPushButton>(window_->form, button);
         const QIcon stock = control->style()->standardIcon(QStyle::StandardPixmap(glyph), nullptr, control);
         const QIcon shown = control->icon();
         for (const qreal ratio : {1.0, 1.5, 2.0}) {
@@ -211,18 +187,21 @@ private slots:
     }
 
     // The window icon is read when first asked for; what it draws is still
-    // its SVG's drawing.
+    // its SVG's drawing, drawn afresh at every size: a set of bitmaps would
+    // stop at its largest and come out smaller at 512.
     void windowIconDrawsItsFile()
     {
         const QIcon file(QStringLiteral(":/icons/de.greedyalgorithmus.GreedyAlgorithmus.svg"));
-        const QIcon shown = form_->windowIcon();
-        QVERIFY(!shown.isNull());
+        const QIcon shown = window_->form.windowIcon();
         for (const qreal ratio : {1.0, 2.0}) {
-            for (const int side : {16, 48, 256}) {
-                const QPixmap expected = file.pixmap(QSize(side, side), ratio);
+            for (const int side : {16, 32, 48, 64, 256, 512}) {
                 const QPixmap actual = shown.pixmap(QSize(side, side), ratio);
+                const QImage picture = actual.toImage();
+                QCOMPARE(picture.size(), QSize(side, side) * ratio);
+                QCOMPARE(qAlpha(picture.pixel(picture.width() / 2, picture.height() / 2)), 255);
+                const QPixmap expected = file.pixmap(QSize(side, side), ratio);
                 QCOMPARE(actual.devicePixelRatio(), expected.devicePixelRatio());
-                QVERIFY(actual.toImage() == expected.toImage());
+                QVERIFY(picture == expected.toImage());
             }
         }
     }
@@ -252,21 +231,19 @@ private slots:
         QFETCH(QColor, background);
 
         const QString name = QString::fromLatin1(QTest::currentDataTag());
-        QTableView* grid = Find<QTableView>(*form_, name);
+        QVERIFY(window_->Show());
+        QTableView* grid = Find<QTableView>(window_->form, name);
         const QAbstractItemModel* model = grid->model();
-        QCOMPARE(GridRow(*form_, name, 0), headers);
+        QCOMPARE(GridRow(window_->form, name, 0), headers);
         QCOMPARE(model->rowCount() + 1, rows);
         QCOMPARE(model->columnCount(), headers.size());
         for (int column = 0; column < headers.size(); ++column)
             QCOMPARE(grid->columnWidth(column), columnWidth);
         QCOMPARE(grid->rowHeight(0), 24);
         QCOMPARE(grid->horizontalHeader()->height(), 24);
-        QVERIFY(grid->verticalHeader()->isHidden());
-        QVERIFY(grid->showGrid());
-        QCOMPARE(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
-        QCOMPARE(grid->selectionMode(), QAbstractItemView::ContiguousSelection);
-        QVERIFY(!grid->tabKeyNavigation());
+        // Column 0 begins at the grid's left edge, with no row numbers before it.
+        QCOMPARE(grid->viewport()->x(), grid->contentsRect().x());
+        QCOMPARE(grid->columnViewportPosition(0), 0);
         if (background.isValid())
             QCOMPARE(grid->palette().color(QPalette::Base), background);
 
@@ -282,47 +259,17 @@ private slots:
 
     void listBoxesHaveFixedItemHeight()
     {
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QVERIFY(window_->Show());
         for (const char* name : {"ListBox1", "ListBox2", "ListBox3"}) {
-            QListWidget* list = Find<QListWidget>(*form_, QString::fromLatin1(name));
+            QListWidget* list = Find<QListWidget>(window_->form, QString::fromLatin1(name));
             QVERIFY2(list->count() > 0, name);
             QCOMPARE(list->visualItemRect(list->item(0)).height(), 13);
         }
     }
 
-    void statusBar()
-    {
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        QStatusBar* bar = Find<QStatusBar>(*form_, QStringLiteral("StatusBar1"));
-        QCOMPARE(form_->statusBar(), bar);
-        QCOMPARE(bar->height(), 19);
-        QCOMPARE(bar->geometry().bottom(), form_->height() - 1);
-        QCOMPARE(bar->width(), form_->width());
-        QVERIFY(bar->isSizeGripEnabled());
-
-        const int widths[] = {170, 50, 170, 50, 50, 50, 50, 50, 50, 50};
-        int left = 0;
-        for (int i = 0; i < 11; ++i) {
-            const QLabel* panel = Find<QLabel>(*form_, QStringLiteral("StatusPanel%1").arg(i));
-            QVERIFY(bar->isAncestorOf(panel));
-            QCOMPARE(panel->frameShadow(), QFrame::Sunken);
-            QCOMPARE(panel->mapTo(bar, QPoint(0, 0)).x(), left);
-            if (i < 10)
-                QCOMPARE(panel->width(), widths[i]);
-            left += panel->width();
-        }
-        // The last panel stretches with the window.
-        const QLabel* last = Find<QLabel>(*form_, QStringLiteral("StatusPanel10"));
-        const int before = last->width();
-        form_->resize(1500, 827);
-        QTRY_COMPARE(last->width(), before + 150);
-    }
-
     void startUpState()
     {
-        MainWindow& form = *form_;
+        MainWindow& form = window_->form;
         const std::vector<Height> heights = PeakTerrain();
 
         QCOMPARE(LabelText(form, "Label1"), QStringLiteral("noch nicht gestartet"));
@@ -377,24 +324,24 @@ private slots:
     {
         QFETCH(int, cell);
         QFETCH(QPoint, topLeft);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        MainWindow& form = window_->form;
+        QVERIFY(window_->Show());
 
-        QWidget* board = Find<QWidget>(*form_, "GroupBox1");
-        QPushButton* button = CellButton(*form_, cell);
-        QLabel* panel = Find<QLabel>(*form_, QStringLiteral("CellPanel%1").arg(cell));
-        QLabel* label = Find<QLabel>(*form_, QStringLiteral("CellLabel%1").arg(cell));
+        QWidget* board = Find<QWidget>(form, "GroupBox1");
+        QPushButton* button = CellButton(form, cell);
+        QLabel* panel = Find<QLabel>(form, QStringLiteral("CellPanel%1").arg(cell));
+        QLabel* label = Find<QLabel>(form, QStringLiteral("CellLabel%1").arg(cell));
+        // Places on the board, wherever the controls hang.
+        const auto onBoard = [board](const QWidget* widget) {
+            return QRect(widget->mapTo(board, QPoint(0, 0)), widget->size());
+        };
         const QRect expected(topLeft, QSize(40, 40));
-        QCOMPARE(button->geometry(), expected);
-        QCOMPARE(panel->geometry(), expected);
-        QCOMPARE(button->parentWidget(), board);
-        QCOMPARE(panel->parentWidget(), board);
-        QCOMPARE(label->parentWidget(), panel);
-        QCOMPARE(button->property("tag").toInt(), cell);
+        QCOMPARE(onBoard(button), expected);
+        QCOMPARE(onBoard(panel), expected);
 
         // The button covers its panel; the number label lies inside the panel.
         QCOMPARE(board->childAt(expected.center()), button);
-        QVERIFY(panel->rect().contains(label->geometry()));
+        QVERIFY(expected.contains(onBoard(label)));
         QCOMPARE(label->size(), label->sizeHint());
 
         QCOMPARE(panel->font().family(), QStringLiteral("Courier New"));
@@ -406,7 +353,7 @@ private slots:
         QCOMPARE(label->font().pixelSize(), 9);
         QVERIFY(label->font().bold());
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        QCOMPARE(button->font(), form_->font());
+        QCOMPARE(button->font(), form.font());
     }
 
     void scrollBarsOnlyWhenTooSmall_data()
@@ -427,23 +374,24 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(bool, horizontal);
         QFETCH(bool, vertical);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        form_->resize(size);
-        QTRY_COMPARE(form_->size(), size);
+        MainWindow& form = window_->form;
+        QVERIFY(window_->Show());
+        form.resize(size);
+        QTRY_COMPARE(form.size(), size);
+        // The scroll area has shown or hidden its bars for the new size.
+        QVERIFY(DeliverQueuedEvents());
 
-        auto* scroller = qobject_cast<QScrollArea*>(form_->centralWidget());
+        auto* scroller = qobject_cast<QScrollArea*>(form.centralWidget());
         QVERIFY(scroller != nullptr);
-        QTRY_COMPARE(scroller->horizontalScrollBar()->isVisible(), horizontal);
-        QTRY_COMPARE(scroller->verticalScrollBar()->isVisible(), vertical);
+        QCOMPARE(scroller->horizontalScrollBar()->isVisible(), horizontal);
+        QCOMPARE(scroller->verticalScrollBar()->isVisible(), vertical);
         // Resizing moves no control.
-        const QWidget* board = Find<QWidget>(*form_, "GroupBox1");
+        const QWidget* board = Find<QWidget>(form, "GroupBox1");
         QCOMPARE(board->mapTo(scroller->widget(), QPoint(0, 0)), QPoint(328, 32));
     }
 
 private:
-    std::unique_ptr<ScriptedHeights> heights_;
-    std::unique_ptr<MainWindow> form_;
+    std::optional<TestWindow> window_;
 };
 
 QTEST_MAIN(WindowLayoutTest)

@@ -3,9 +3,8 @@
 // no control, and closing with results asks first.
 
 #include "support/close_question.h"
-#include "support/scripted_heights.h"
+#include "support/test_window.h"
 #include "support/window_controls.h"
-#include "ui/main_window.h"
 
 #include <QGuiApplication>
 #include <QWindow>
@@ -26,10 +25,8 @@ private slots:
 
         RandomHeights heights(RandomHeights::ClockSeed()); // as the program draws them
         MainWindow form(heights);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(ShowExposed(form));
         QCOMPARE(form.windowHandle()->title(), QStringLiteral("Greedy-Algorithmus"));
-        QVERIFY(form.windowHandle()->isExposed());
 
         QPushButton* start = Find<QPushButton>(form, "BitBtn3");
         QCOMPARE(start->text(), QStringLiteral("Startposition wählen"));
@@ -43,12 +40,12 @@ private slots:
         QVERIFY(CellButton(form, 120)->isHidden());
         QCOMPARE(OfferedCells(form).size(), std::size_t{8});
 
-        form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(ShowActive(form));
         QTest::mouseClick(CellButton(form, OfferedCells(form).front()), Qt::LeftButton);
         QCOMPARE(GridText(form, "StringGrid2", 0, 2), QStringLiteral("2"));
         QCOMPARE(QApplication::focusWidget(), nullptr);
         QTest::keyClick(form.windowHandle(), Qt::Key_Space);
+        QCOMPARE(ButtonsHeldDown(form), QStringList()); // no click still to come
         QVERIFY(form.isVisible());
         QCOMPARE(GridText(form, "StringGrid2", 0, 3), QString());
 

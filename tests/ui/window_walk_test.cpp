@@ -1,9 +1,8 @@
 // Walks driven with the mouse through the real window: start, steps, closing
 // profiles, the decimal separator, and failures inside a handler.
 
-#include "support/scripted_heights.h"
+#include "support/test_window.h"
 #include "support/window_controls.h"
-#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -11,7 +10,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <memory>
+#include <optional>
 
 using greedy::ui::MainWindow;
 
@@ -31,20 +30,14 @@ private slots:
     void init()
     {
         separator_ = QStringLiteral(".");
-        heights_ = std::make_unique<ScriptedHeights>(std::vector<std::vector<Height>>{PeakTerrain(), FlatTerrain(), PeakTerrain()});
-        form_ = std::make_unique<MainWindow>(*heights_, [this] { return separator_; });
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        const auto separator = [this] { return separator_; };
+        QVERIFY(window_.emplace(std::vector{PeakTerrain(), FlatTerrain(), PeakTerrain()}, separator).Show());
     }
-    void cleanup()
-    {
-        form_.reset();
-        heights_.reset();
-    }
+    void cleanup() { window_.reset(); }
 
     void mouseWalkAndNewProfile()
     {
-        MainWindow& form = *form_;
+        MainWindow& form = Form();
         QPushButton* start = Find<QPushButton>(form, "BitBtn3");
 
         QTest::mouseClick(start, Qt::LeftButton);
@@ -136,7 +129,7 @@ private slots:
     {
         QFETCH(QString, systemPoint);
         QFETCH(QString, percent);
-        MainWindow& form = *form_;
+        MainWindow& form = Form();
 
         QTest::mouseClick(Find<QPushButton>(form, "BitBtn3"), Qt::LeftButton);
         QCOMPARE(LabelText(form, "Label5"), QStringLiteral("78.52 %"));
@@ -153,17 +146,15 @@ private slots:
 
     void separatorReadAtStartUp()
     {
-        form_.reset();
-        heights_ = std::make_unique<ScriptedHeights>(std::vector<std::vector<Height>>{PeakTerrain()});
         separator_ = QStringLiteral(",");
-        form_ = std::make_unique<MainWindow>(*heights_, [this] { return separator_; });
-        QTest::mouseClick(Find<QPushButton>(*form_, "BitBtn3"), Qt::LeftButton);
-        QCOMPARE(LabelText(*form_, "Label5"), QStringLiteral("78,52 %"));
+        window_.emplace(PeakTerrain(), [this] { return separator_; });
+        QTest::mouseClick(Find<QPushButton>(Form(), "BitBtn3"), Qt::LeftButton);
+        QCOMPARE(LabelText(Form(), "Label5"), QStringLiteral("78,52 %"));
     }
 
     void profileListGrowsPastItsRows()
     {
-        MainWindow& form = *form_;
+        MainWindow& form = Form();
         QPushButton* newProfile = Find<QPushButton>(form, "BitBtn2");
         const QAbstractItemModel* model = Find<QTableView>(form, "StringGrid3")->model();
         for (int profile = 1; profile <= 99; ++profile)
@@ -184,7 +175,7 @@ private slots:
     // first row.
     void newestRowsInView()
     {
-        MainWindow& form = *form_;
+        MainWindow& form = Form();
         auto inView = [&form](const char* name, int row) {
             const auto* grid = Find<QTableView>(form, name);
             const QRect place = grid->visualRect(grid->model()->index(row - 1, 1));
@@ -220,11 +211,7 @@ private slots:
     void failingHandlerIsReported()
     {
         // The source fails in the middle of the second terrain.
-        form_.reset();
-        heights_ = std::make_unique<ScriptedHeights>(std::vector<std::vector<Height>>{PeakTerrain()}, 256 + 10);
-        form_ = std::make_unique<MainWindow>(*heights_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QVERIFY(window_.emplace(PeakTerrain(), MainWindow::SystemDecimalPoint, CellCount + 10).Show());
 
         QString shown;
         QTimer::singleShot(0, this, [&shown] {
@@ -233,29 +220,24 @@ private slots:
                 box->accept();
             }
         });
-        Find<QPushButton>(*form_, "BitBtn2")->click();
+        Find<QPushButton>(Form(), "BitBtn2")->click();
         QCOMPARE(shown, QStringLiteral("Höhenquelle erschöpft"));
 
         // The program goes on: what the handler wrote before the failure is
         // shown, and the next action works.
-        QVERIFY(form_->isVisible());
-        QCOMPARE(GridText(*form_, "StringGrid3", 0, 1), QStringLiteral("1"));
-        QPushButton* start = Find<QPushButton>(*form_, "BitBtn3");
+        QVERIFY(Form().isVisible());
+        QCOMPARE(GridText(Form(), "StringGrid3", 0, 1), QStringLiteral("1"));
+        QPushButton* start = Find<QPushButton>(Form(), "BitBtn3");
         QVERIFY(start->isEnabled());
         QTest::mouseClick(start, Qt::LeftButton);
-        QCOMPARE(GridText(*form_, "StringGrid2", 1, 1), QStringLiteral("120"));
-    }
-
-    void closeBoxEndsTheWindow()
-    {
-        QVERIFY(form_->close());
-        QVERIFY(!form_->isVisible());
+        QCOMPARE(GridText(Form(), "StringGrid2", 1, 1), QStringLiteral("120"));
     }
 
 private:
+    MainWindow& Form() { return window_->form; }
+
     QString separator_;
-    std::unique_ptr<ScriptedHeights> heights_;
-    std::unique_ptr<MainWindow> form_;
+    std::optional<TestWindow> window_;
 };
 
 QTEST_MAIN(WindowWalkTest)
