@@ -330,7 +330,7 @@ class SpeechTest : public WalkTest, public ::testing::WithParamInterface<SpeechC
 
 TEST_P(SpeechTest, EachActionSaysOneSentence)
 {
-    Begin(PeakTerrain());
+    Begin({PeakTerrain()});
     demo().SetDecimalSeparator(GetParam().separator);
     for (const std::string& action : GetParam().actions) {
         const std::size_t before = out.spoken.size();
@@ -350,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(Actions, SpeechTest, ::testing::ValuesIn(SpeechCases),
 
 TEST_F(WalkTest, AStepThatIsNotOfferedSaysNothing)
 {
-    Begin(PeakTerrain());
+    Begin({PeakTerrain()});
     demo().StartWalk();
     const std::size_t before = out.spoken.size();
     demo().StepTo(200);

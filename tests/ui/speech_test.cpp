@@ -4,7 +4,7 @@
 // the accessibility events Qt hands to the platform, as an assistive tool
 // receives them.
 
-#include "support/scripted_heights.h"
+#include "support/test_window.h"
 #include "support/window_controls.h"
 #include "ui/main_window.h"
 
@@ -67,11 +67,9 @@ class SpeechTest : public QObject {
 private slots:
     void init()
     {
-        heights_ = std::make_unique<ScriptedHeights>(std::vector<TerrainHeights>{PeakTerrain(), FlatTerrain()});
-        form_ = std::make_unique<MainWindow>(*heights_, [] { return QStringLiteral(","); });
-        form_->show();
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        window_ = std::make_unique<TestWindow>(std::vector<TerrainHeights>{PeakTerrain(), FlatTerrain()},
+                                               [] { return QStringLiteral(","); });
+        QVERIFY(window_->ShowActive());
 
         // Qt passes events on only while an assistive tool listens, which
         // the platform tells it; here the test is that tool.
@@ -86,8 +84,7 @@ private slots:
         QAccessible::installUpdateHandler(nullptr);
         if (platform_ != nullptr)
             platform_->setActive(false);
-        form_.reset();
-        heights_.reset();
+        window_.reset();
     }
 
     // Each action is said once, when its handler has ended, without moving
@@ -95,7 +92,7 @@ private slots:
     // nothing.
     void eachActionSaidOnce()
     {
-        MainWindow& form = *form_;
+        MainWindow& form = window_->form;
         QPushButton* start = Find<QPushButton>(form, "BitBtn3");
         start->setFocus();
         QTest::keyClick(start, Qt::Key_Space);
@@ -120,7 +117,7 @@ private slots:
     // The same sentence twice is said twice: the notification appears anew.
     void aSentenceRepeatedIsSaidAgain()
     {
-        MainWindow& form = *form_;
+        MainWindow& form = window_->form;
         QPushButton* newTerrain = Find<QPushButton>(form, "BitBtn2");
         QTest::mouseClick(newTerrain, Qt::LeftButton); // files profile 1
         QTest::mouseClick(newTerrain, Qt::LeftButton);
@@ -132,7 +129,7 @@ private slots:
     // the same with it as without it.
     void theNotificationIsNotSeen()
     {
-        MainWindow& form = *form_;
+        MainWindow& form = window_->form;
         QTest::mouseClick(Find<QPushButton>(form, "BitBtn3"), Qt::LeftButton);
         QWidget* announcer = Find<QWidget>(form, "Announcer");
         QVERIFY(announcer->isVisible());
@@ -166,7 +163,7 @@ private slots:
         QFETCH(int, column);
         QFETCH(int, row);
         QFETCH(QString, name);
-        MainWindow& form = *form_;
+        MainWindow& form = window_->form;
         QTest::mouseClick(Find<QPushButton>(form, "BitBtn3"), Qt::LeftButton);
         if (filed)
             QTest::mouseClick(Find<QPushButton>(form, "BitBtn2"), Qt::LeftButton);
@@ -181,7 +178,7 @@ private slots:
     // grid itself.
     void enteringAGridTellsTheCurrentCell()
     {
-        MainWindow& form = *form_;
+        MainWindow& form = window_->form;
         QWidget* grid = Find<QWidget>(form, "StringGrid1");
         grid->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(!heard.isEmpty() && heard.last().child >= 0);
@@ -194,7 +191,7 @@ private slots:
     // The label of the cell reached last says what its number is.
     void lastCellLabelIsNamed()
     {
-        MainWindow& form = *form_;
+        MainWindow& form = window_->form;
         QAccessibleInterface* label = QAccessible::queryAccessibleInterface(Find<QWidget>(form, "Label1"));
         QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Zuletzt erreichtes Feld: noch nicht gestartet"));
         QTest::mouseClick(Find<QPushButton>(form, "BitBtn3"), Qt::LeftButton);
@@ -204,8 +201,7 @@ private slots:
 
 private:
     QPlatformAccessibility* platform_ = nullptr;
-    std::unique_ptr<ScriptedHeights> heights_;
-    std::unique_ptr<MainWindow> form_;
+    std::unique_ptr<TestWindow> window_;
 };
 
 QTEST_MAIN(SpeechTest)
