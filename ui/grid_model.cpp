@@ -38,10 +38,8 @@ void GridModel::SetCell(int column, int row, const QString& text)
 {
     Check(column, row);
     if (row >= rows_) {
-        if (growth_ == Growth::Fixed) {
-            beyond_[{column, row}] = text;
-            return;
-        }
+        if (growth_ == Growth::Fixed)
+            return; // past the last row: nothing shows it, nothing reads it
         Grow(row);
     }
     QString& slot = texts_[Slot(column, row)];
@@ -51,15 +49,6 @@ void GridModel::SetCell(int column, int row, const QString& text)
     MarkDirty(column, row);
     if (row > 0 && !text.isEmpty())
         newestRow_ = std::max(newestRow_, row);
-}
-
-QString GridModel::Cell(int column, int row) const
-{
-    Check(column, row);
-    if (row < rows_)
-        return texts_[Slot(column, row)];
-    const auto found = beyond_.find({column, row});
-    return found == beyond_.end() ? QString() : found->second;
 }
 
 void GridModel::Grow(int lastRow)

@@ -10,8 +10,6 @@
 #include <QFont>
 #include <QString>
 
-#include <map>
-#include <utility>
 #include <vector>
 
 namespace greedy::ui {
@@ -19,7 +17,7 @@ namespace greedy::ui {
 class GridModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // Fixed: a write past the last row is kept but never shown.
+    // Fixed: a write past the last row is accepted and never shown.
     // GrowOnWrite: such a write adds rows up to the one written.
     enum class Growth { Fixed, GrowOnWrite };
 
@@ -35,7 +33,6 @@ public:
     // as for every output (see logic/outputs.h); a row past the last one
     // is handled as `Growth` says.
     void SetCell(int column, int row, const QString& text);
-    QString Cell(int column, int row) const;
 
     // Tells the views about everything written since the last Flush, and
     // returns the last grid row given a non-empty text since then among the
@@ -59,7 +56,6 @@ private:
     int rows_;
     Growth growth_;
     std::vector<QString> texts_; // rows_ x columns_, row-major
-    std::map<std::pair<int, int>, QString> beyond_; // (column, row) past the last row
     QColor fixed_;
     QFont headerFont_;
     QColor headerText_;
