@@ -13,8 +13,8 @@ namespace {
 // The caption row of a grid. Its height is fixed and its sections have fixed
 // widths, so nothing it would learn from measuring its captions can change
 // its size; yet Qt's header measures every caption each time the table
-// lays itself out, which the three grids do some forty times before the
-// window is first painted. Its size is given instead.
+// lays itself out, which the grids do many times before the window is first
+// painted. Its size is given instead.
 class CaptionRow final : public QHeaderView {
 public:
     explicit CaptionRow(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
@@ -67,7 +67,7 @@ StringGrid::StringGrid(const QString& name, int columns, int rows, GridModel::Gr
 
     // The model comes last: with the row header already hidden and the
     // sections fixed, the view never measures the rows' header texts (it
-    // would measure up to 200 of them at each layout).
+    // would measure every visible one at each layout).
     setModel(&model_);
     setCurrentIndex(model_.index(0, 1));
 }
