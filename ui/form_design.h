@@ -1,20 +1,17 @@
 #pragma once
-// The window's fixed controls written down as data: one row per control,
-// in the order they are made (a later control is drawn over an earlier one
-// where they overlap), and the builder that makes widgets from the rows.
-// The cell board and the status bar are built by code of their own.
+// Builds the window's fixed controls from the design table (ui/form_table.h),
+// in the table's order (a later control lies over an earlier one where they
+// overlap). The cell board and the status bar are built by code of their
+// own, from the same table.
 
-#include "ui/grid_model.h"
-#include "ui/string_grid.h"
+#include "ui/form_table.h"
 
 #include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QString>
-#include <QStringList>
 
 #include <map>
-#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -22,52 +19,10 @@ class QWidget;
 
 namespace greedy::ui {
 
-enum class ControlKind {
-    Frame,      // a raised panel
-    GroupBox,
-    Label,      // sizes itself to its text: only the place of `rect` counts
-    StaticText, // keeps its designed size, grows where a stand-in font is wider
-    BitBtn,     // a push button with a glyph
-    ListBox,
-    StringGrid,
-};
-
-enum class Glyph { None, Close, Retry, Ok };
-
-struct TextLook {
-    QFont font;
-    QColor colour;
-};
-
-// What only a string grid has.
-struct GridDesign {
-    int columns = 0;
-    int rows = 0; // the header row included
-    GridModel::Growth growth = GridModel::Growth::Fixed;
-    QColor fixed{}; // header row and column 0
-    std::optional<QColor> background{};
-    int columnWidth = 64;
-    QStringList headers{};
-    bool followsNewRows = false; // scrolls to show each row written
-};
-
-struct ControlDesign {
-    QString name{};
-    ControlKind kind = ControlKind::Label;
-    QString parent{}; // the name of a control made earlier, or of the form's content
-    QRect rect{};
-    QString caption{};
-    std::optional<TextLook> look{}; // empty: the window's font and the platform's colours
-    QString accessibleName{};     // empty: what the platform derives from the caption;
-                                  // for a result label what it shows, its text follows
-    int tabPosition = 0;          // 1, 2, ... after the cell buttons; 0: not a Tab stop
-    Glyph glyph = Glyph::None;
-    bool defaultButton = false;   // pressed by Enter where no other button has the focus
-    std::optional<GridDesign> grid{};
-};
-
-// The fixed controls of Form1.
-const std::vector<ControlDesign>& FixedControlDesign();
+QColor ToQColor(const form::Colour& colour);
+QFont ToQFont(const form::Font& font);
+QRect ToQRect(const form::Rect& rect);
+QString ToQString(const std::string& text);
 
 // The controls made from a design, found by name.
 class FixedControls {
@@ -86,7 +41,7 @@ public:
     std::vector<QWidget*> TabOrder() const;
 
 private:
-    friend FixedControls BuildFixedControls(QWidget* content, const std::vector<ControlDesign>& design);
+    friend FixedControls BuildFixedControls(QWidget* content, const std::vector<form::Control>& design);
 
     std::map<QString, QWidget*> byName_;
     std::map<int, QWidget*> byTabPosition_;
@@ -94,6 +49,6 @@ private:
 
 // Makes every control of `design` below `content`, whose object name is the
 // parent named by the top-level rows.
-FixedControls BuildFixedControls(QWidget* content, const std::vector<ControlDesign>& design);
+FixedControls BuildFixedControls(QWidget* content, const std::vector<form::Control>& design);
 
 } // namespace greedy::ui

@@ -11,20 +11,23 @@ namespace {
 
 class FixedHeightDelegate final : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    FixedHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), ListBox::ItemHeight};
+        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
     }
+
+private:
+    int height_;
 };
 
 } // namespace
 
-ListBox::ListBox(const QString& name, QWidget* parent) : QListWidget(parent)
+ListBox::ListBox(const QString& name, int itemHeight, QWidget* parent) : QListWidget(parent)
 {
     setObjectName(name);
-    setItemDelegate(new FixedHeightDelegate(this));
+    setItemDelegate(new FixedHeightDelegate(itemHeight, this));
     setUniformItemSizes(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }

@@ -11,9 +11,7 @@ namespace greedy::ui {
 class ListBox final : public QListWidget {
     Q_OBJECT
 public:
-    static constexpr int ItemHeight = 13;
-
-    ListBox(const QString& name, QWidget* parent);
+    ListBox(const QString& name, int itemHeight, QWidget* parent);
 
     void Append(const QString& text) { pending_.append(text); }
     void Empty()

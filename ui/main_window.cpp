@@ -28,14 +28,6 @@
 
 namespace {
 
-constexpr int ClientWidth = 1350;
-constexpr int ClientHeight = 827;
-constexpr int DesignedLeft = 303;
-constexpr int DesignedTop = 147;
-// Panel1 sits 8 px below the top edge; it and the space above it scroll.
-constexpr int ContentWidth = 1345;
-constexpr int ContentHeight = 8 + 785;
-
 bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
 bool IsPlainC(const QKeyEvent* key)
@@ -53,8 +45,9 @@ QString MainWindow::SystemDecimalPoint() { return QLocale::system().decimalPoint
 MainWindow::MainWindow(HeightSource& heights, DecimalPointSource decimalPoint, QWidget* parent)
     : QMainWindow(parent), decimalPoint_(std::move(decimalPoint)), demo_(heights, outputs_)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Greedy-Algorithmus"));
+    const form::WindowDesign& design = form::Window();
+    setObjectName(ToQString(design.name));
+    setWindowTitle(ToQString(design.title));
     // Drawn from the SVG at whatever size and pixel density is asked for
     // (Qt's SVG icon engine, a plugin in Debian's libqt6svg6), once the
     // platform first asks for it.
@@ -64,7 +57,7 @@ MainWindow::MainWindow(HeightSource& heights, DecimalPointSource decimalPoint, Q
 
     BuildControls();
     BuildStatusBar();
-    FitToScreen(this, {DesignedLeft, DesignedTop, ClientWidth, ClientHeight});
+    FitToScreen(this, ToQRect(design.client));
 
     // The desktop session is ending: closing must not wait for an answer
     // that nobody may give (the session would wait, or kill the program).
@@ -86,13 +79,14 @@ void MainWindow::BuildControls()
     scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setWidgetResizable(false);
     auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("Form1Content"));
-    content->setFixedSize(ContentWidth, ContentHeight);
+    const form::WindowDesign& design = form::Window();
+    content->setObjectName(ToQString(design.content));
+    content->setFixedSize(design.contentWidth, design.contentHeight);
     scrollArea_->setWidget(content);
     setCentralWidget(scrollArea_);
 
     const FixedControls controls =
-        BuildFixedControls(content, FixedControlDesign());
+        BuildFixedControls(content, form::Controls());
     boardBox_ = controls.Get<QGroupBox>(QStringLiteral("GroupBox1"));
     closeButton_ = controls.Get<QPushButton>(QStringLiteral("BitBtn1"));
     newTerrainButton_ = controls.Get<QPushButton>(QStringLiteral("BitBtn2"));

@@ -1,5 +1,6 @@
 #include "ui/status_bar.h"
 
+#include "ui/form_design.h"
 #include "ui/window_style.h"
 
 #include <QBoxLayout>
@@ -42,7 +43,8 @@ private:
         }
         // Never narrower than the fixed panels: on a narrow window they are
         // cut off at the bar's end rather than squeezed.
-        const int fixed = std::accumulate(StatusPanelWidths.begin(), StatusPanelWidths.end(), 0);
+        const auto& widths = form::StatusBar().widths;
+        const int fixed = std::accumulate(widths.begin(), widths.end(), 0);
         panels_->setGeometry(0, 0, std::max(fixed, bar_->width() - grip), bar_->height());
     }
 
@@ -57,12 +59,13 @@ StatusBarParts MakeStatusBar(QWidget* window)
     StatusBarParts parts;
     auto* bar = new QStatusBar(window);
     parts.bar = bar;
-    bar->setObjectName(QStringLiteral("StatusBar1"));
+    const form::StatusBarDesign& design = form::StatusBar();
+    bar->setObjectName(ToQString(design.name));
     // The bar uses the desktop's UI font, a size larger than the window's.
     QFont font = WindowFont();
-    font.setPixelSize(12);
+    font.setPixelSize(form::StatusBarFont().pixels);
     bar->setFont(font);
-    bar->setFixedHeight(StatusBarHeight);
+    bar->setFixedHeight(design.height);
     bar->setSizeGripEnabled(true);
     bar->setFocusPolicy(Qt::NoFocus);
     // The window may be made narrower than the fixed panels; they are cut off.
@@ -78,8 +81,9 @@ StatusBarParts MakeStatusBar(QWidget* window)
         auto* panel = new QLabel(container);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        if (i < StatusPanelWidths.size()) {
-            panel->setFixedWidth(StatusPanelWidths[i]);
+        panel->setText(ToQString(design.texts[i]));
+        if (i < design.widths.size()) {
+            panel->setFixedWidth(design.widths[i]);
             row->addWidget(panel);
         } else {
             // Takes what the fixed panels leave, down to nothing.
@@ -88,8 +92,6 @@ StatusBarParts MakeStatusBar(QWidget* window)
         }
         parts.panels[i] = panel;
     }
-    parts.panels[0]->setText(QStringLiteral("maximaler Wert in der Matrix:"));
-    parts.panels[2]->setText(QStringLiteral("minimaler Wert in der Matrix:"));
     new PanelsPlacer(bar, container);
     return parts;
 }

@@ -20,10 +20,6 @@ struct StatusBarParts {
     std::array<QLabel*, StatusPanelCount> panels{};
 };
 
-// Fixed widths of panels 0 to 9; panel 10 begins 740 px from the bar's left edge.
-inline constexpr std::array<int, 10> StatusPanelWidths{170, 50, 170, 50, 50, 50, 50, 50, 50, 50};
-inline constexpr int StatusBarHeight = 19;
-
 // Builds StatusBar1 as a child of `window` with its panels StatusPanel0 to
 // StatusPanel10 and their first texts.
 StatusBarParts MakeStatusBar(QWidget* window);

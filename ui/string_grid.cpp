@@ -1,5 +1,6 @@
 #include "ui/string_grid.h"
 
+#include "ui/form_design.h"
 #include "ui/window_style.h"
 
 #include <QAccessible>
@@ -17,27 +18,33 @@ namespace {
 // painted. Its size is given instead.
 class CaptionRow final : public QHeaderView {
 public:
-    explicit CaptionRow(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
+    CaptionRow(int height, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), height_(height)
     {
-        setFixedHeight(StringGrid::RowHeight);
+        setFixedHeight(height);
     }
 
-    QSize sizeHint() const override { return {length(), StringGrid::RowHeight}; }
+    QSize sizeHint() const override { return {length(), height_}; }
+
+private:
+    int height_;
 };
 
 } // namespace
 
-StringGrid::StringGrid(const QString& name, int columns, int rows, GridModel::Growth growth, const GridLook& look,
+StringGrid::StringGrid(const QString& name, const form::GridDesign& design, const QFont& font, const QColor& text,
                        QWidget* parent)
-    : QTableView(parent), model_(columns, rows, growth, this)
+    : QTableView(parent),
+      model_(design.columns, design.rows, design.growsOnWrite ? GridModel::Growth::GrowOnWrite : GridModel::Growth::Fixed,
+             this),
+      followsNewRows_(design.followsNewRows)
 {
     setObjectName(name);
-    model_.SetFixedLook(look.fixed, look.font, look.text);
+    model_.SetFixedLook(ToQColor(design.fixed), font, text);
 
-    setFont(look.font);
-    SetColour(this, QPalette::Text, look.text);
-    if (look.background)
-        SetColour(this, QPalette::Base, *look.background);
+    setFont(font);
+    SetColour(this, QPalette::Text, text);
+    if (design.background)
+        SetColour(this, QPalette::Base, ToQColor(*design.background));
 
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -50,10 +57,10 @@ StringGrid::StringGrid(const QString& name, int columns, int rows, GridModel::Gr
     setCornerButtonEnabled(false);
 
     // Fixed section sizes also spare the view from measuring every row.
-    auto* header = new CaptionRow(this);
+    auto* header = new CaptionRow(design.rowHeight, this);
     setHorizontalHeader(header);
     header->setMinimumSectionSize(0);
-    header->setDefaultSectionSize(look.columnWidth);
+    header->setDefaultSectionSize(design.columnWidth);
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
@@ -61,7 +68,7 @@ StringGrid::StringGrid(const QString& name, int columns, int rows, GridModel::Gr
 
     QHeaderView* rowsHeader = verticalHeader();
     rowsHeader->setMinimumSectionSize(0);
-    rowsHeader->setDefaultSectionSize(RowHeight);
+    rowsHeader->setDefaultSectionSize(design.rowHeight);
     rowsHeader->setSectionResizeMode(QHeaderView::Fixed);
     rowsHeader->hide();
 
@@ -69,6 +76,9 @@ StringGrid::StringGrid(const QString& name, int columns, int rows, GridModel::Gr
     // sections fixed, the view never measures the rows' header texts (it
     // would measure every visible one at each layout).
     setModel(&model_);
+    for (std::size_t column = 0; column < design.captions.size(); ++column)
+        model_.SetCell(static_cast<int>(column), 0, ToQString(design.captions[column]));
+    model_.Flush();
     setCurrentIndex(model_.index(0, 1));
 }
 

@@ -1,5 +1,7 @@
 #include "ui/window_style.h"
 
+#include "ui/form_design.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QIconEngine>
@@ -244,8 +246,7 @@ QFont PixelFont(const QString& family, int pixels, bool bold, bool italic)
 
 QFont WindowFont()
 {
-    QFont font = PixelFont(QStringLiteral("Liberation Sans"), 11);
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont font = ToQFont(form::WindowFont());
     font.setStyleHint(QFont::SansSerif);
     return font;
 }

@@ -30,7 +30,8 @@ inline const QColor Desktop{0, 0, 0};
 // look the same whatever the screen's logical DPI.
 QFont PixelFont(const QString& family, int pixels, bool bold = false, bool italic = false);
 
-// The window's own font: a plain sans face at 11 px.
+// The window's own font (form::WindowFont), sans serif where none of its
+// families is at hand.
 QFont WindowFont();
 
 // The retry glyph of "neues Geländeprofil": two arrows chasing each other

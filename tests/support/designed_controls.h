@@ -18,7 +18,7 @@ struct DesignedControls {
     {
         // The design's top rows name their parent by the window content's name.
         content->setObjectName(QStringLiteral("Form1Content"));
-        controls = ui::OutputControlsOf(ui::BuildFixedControls(content.get(), ui::FixedControlDesign()));
+        controls = ui::OutputControlsOf(ui::BuildFixedControls(content.get(), form::Controls()));
     }
 
     std::unique_ptr<QWidget> content;
