@@ -1,9 +1,9 @@
 #pragma once
 // The 16 x 16 board inside GroupBox1. Each cell is a panel showing its
-// height, a button of the same size on top of it (created after all panels,
-// so it covers its panel) and a small number label inside the panel. A walk
-// uncovers a cell by hiding its button; a panel is hidden while its button
-// covers it.
+// height, a button of the same size on top of it and a small number label
+// inside the panel. A walk uncovers a cell by hiding its button; a panel is
+// hidden while its button covers it, and a plain raised frame under the
+// button stands in for it there (see SetButtonVisible).
 
 #include "logic/outputs.h"
 #include "logic/terrain.h"
@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 
+class QFrame;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -26,8 +27,9 @@ public:
     static constexpr int CellSize = 40;
     static constexpr int CellPitch = 45;
 
-    // Builds all panels, then all buttons, then all labels, as children of
-    // `groupBox`, which owns them. `onClick` receives the clicked cell.
+    // Builds all frames, then all panels, then all buttons (each above the
+    // ones made before it), then all labels, as children of `groupBox`,
+    // which owns them. `onClick` receives the clicked cell.
     CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick);
 
     CellBoard(const CellBoard&) = delete;
@@ -63,6 +65,7 @@ private:
     bool labelFixedPitch_ = false;
     std::array<QSize, 5> labelSizes_{};
 
+    std::array<QFrame*, CellCount> frames_{};
     std::array<QLabel*, CellCount> panels_{};
     std::array<QPushButton*, CellCount> buttons_{};
     std::array<QLabel*, CellCount> numberLabels_{};

@@ -1,8 +1,5 @@
 #include "ui/form_design.h"
 
-#include "ui/frame.h"
-#include "ui/glyph_button.h"
-#include "ui/group_box.h"
 #include "ui/list_box.h"
 #include "ui/window_style.h"
 
@@ -117,11 +114,11 @@ QIcon GlyphIcon(Glyph glyph, const QWidget* parent)
 {
     switch (glyph) {
     case Glyph::Close:
-        return StockGlyph(QStyle::SP_DialogCloseButton, parent);
+        return parent->style()->standardIcon(QStyle::SP_DialogCloseButton, nullptr, parent);
     case Glyph::Retry:
         return RetryGlyph();
     case Glyph::Ok:
-        return StockGlyph(QStyle::SP_DialogOkButton, parent);
+        return parent->style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, parent);
     case Glyph::None:
         break;
     }
@@ -132,14 +129,14 @@ QWidget* Make(const ControlDesign& row, QWidget* parent)
 {
     switch (row.kind) {
     case ControlKind::Frame: {
-        auto* frame = new Frame(parent);
+        auto* frame = new QFrame(parent);
         frame->setGeometry(row.rect);
         frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
         frame->setLineWidth(1);
         return frame;
     }
     case ControlKind::GroupBox: {
-        auto* box = new GroupBox(row.caption, parent);
+        auto* box = new QGroupBox(row.caption, parent);
         box->setGeometry(row.rect);
         return box;
     }
@@ -151,7 +148,7 @@ QWidget* Make(const ControlDesign& row, QWidget* parent)
         return label;
     }
     case ControlKind::BitBtn: {
-        auto* button = new GlyphButton(GlyphIcon(row.glyph, parent), row.caption, parent);
+        auto* button = new QPushButton(GlyphIcon(row.glyph, parent), row.caption, parent);
         button->setGeometry(row.rect);
         button->setIconSize(QSize(18, 18));
         button->setAutoDefault(true);

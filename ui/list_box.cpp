@@ -1,5 +1,6 @@
 #include "ui/list_box.h"
 
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
@@ -27,6 +28,8 @@ ListBox::ListBox(const QString& name, QWidget* parent) : QListWidget(parent)
     setItemDelegate(new FixedHeightDelegate(this));
     setUniformItemSizes(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Repainted on its own when it moves, as in StringGrid.
+    verticalScrollBar()->setAutoFillBackground(true);
 }
 
 void ListBox::Flush()

@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 
 namespace greedy::ui {
 
@@ -44,6 +45,10 @@ StringGrid::StringGrid(const QString& name, int columns, int rows, GridModel::Gr
     setTabKeyNavigation(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The bar covers its whole rectangle. Filling it tells Qt so: when it
+    // moves (every new row of the step table moves it), it is repainted on
+    // its own instead of together with the group box behind the grid.
+    verticalScrollBar()->setAutoFillBackground(true);
     setShowGrid(true);
     setWordWrap(false);
     setCornerButtonEnabled(false);

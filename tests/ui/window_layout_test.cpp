@@ -12,7 +12,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QStyle>
 #include <QtTest>
 
 #include <memory>
@@ -176,38 +175,6 @@ private slots:
             QCOMPARE(button->iconSize(), QSize(18, 18));
             QVERIFY2(button->autoDefault(), name);
         }
-    }
-
-    // The close and OK glyphs read their picture files only as sizes are
-    // drawn; at every size, pixel ratio and mode they must still come out as
-    // the style's own icons do (the right picture chosen, scaled and greyed
-    // the same way).
-    void stockGlyphsLookAsTheStylesOwn_data()
-    {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<int>("glyph");
-        QTest::newRow("close") << QStringLiteral("BitBtn1") << int(QStyle::SP_DialogCloseButton);
-        QTest::newRow("ok") << QStringLiteral("BitBtn3") << int(QStyle::SP_DialogOkButton);
-    }
-    void stockGlyphsLookAsTheStylesOwn()
-    {
-        QFETCH(QString, button);
-        QFETCH(int, glyph);
-        const QPushButton* control = Find<QPushButton>(*form_, button);
-        const QIcon stock = control->style()->standardIcon(QStyle::StandardPixmap(glyph), nullptr, control);
-        const QIcon shown = control->icon();
-        for (const qreal ratio : {1.0, 1.5, 2.0}) {
-            for (const int side : {8, 16, 17, 18, 31, 32, 33, 64, 127, 128, 129}) {
-                for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
-                    const QPixmap expected = stock.pixmap(QSize(side, side), ratio, mode);
-                    const QPixmap actual = shown.pixmap(QSize(side, side), ratio, mode);
-                    const QByteArray where = QStringLiteral("%1 px at %2, mode %3").arg(side).arg(ratio).arg(mode).toUtf8();
-                    QVERIFY2(actual.toImage() == expected.toImage(), where.constData());
-                    QVERIFY2(actual.devicePixelRatio() == expected.devicePixelRatio(), where.constData());
-                }
-            }
-        }
-        QCOMPARE(shown.availableSizes(), stock.availableSizes());
     }
 
     // The window icon is read when first asked for; what it draws is still
