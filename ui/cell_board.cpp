@@ -30,24 +30,40 @@ int CellBoard::LeftOf(CellNo k) { return CellPitch * ColumnOf(k) - 35; }
 
 int CellBoard::TopOf(CellNo k) { return 20 + CellPitch * (RowOf(k) - 1); }
 
+QWidget* CellBoard::RowWidget(CellNo k) const { return rows_[static_cast<std::size_t>(RowOf(k) - 1)]; }
+
 CellBoard::CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick) : groupBox_(groupBox)
 {
     const QFont panelFont = PixelFont(QStringLiteral("Courier New"), 13, true);
     const QFont labelFont = PixelFont(QStringLiteral("Courier New"), 9, true);
     labelFixedPitch_ = QFontInfo(labelFont).fixedPitch();
 
+    // Qt searches a control's siblings at each repaint of it (for those that
+    // cover it), and a new terrain repaints every button: the cells of a row
+    // share a container of their own, drawing nothing, so that a button has
+    // the few cells of its row for siblings rather than the whole board.
+    for (int row = 1; row <= BoardSide; ++row) {
+        auto* line = new QWidget(groupBox);
+        const CellNo first = CellAt(row, 1);
+        line->setGeometry(LeftOf(first), TopOf(first), LeftOf(CellAt(row, BoardSide)) + CellSize - LeftOf(first),
+                          CellSize);
+        rows_[static_cast<std::size_t>(row - 1)] = line;
+    }
+    // Cell k's place in its row.
+    auto placeOf = [](CellNo k) { return QRect(LeftOf(k) - LeftOf(1), 0, CellSize, CellSize); };
+
     for (CellNo k = 1; k <= CellCount; ++k) {
-        auto* frame = new QFrame(groupBox);
-        frame->setGeometry(LeftOf(k), TopOf(k), CellSize, CellSize);
+        auto* frame = new QFrame(RowWidget(k));
+        frame->setGeometry(placeOf(k));
         frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
         frame->setLineWidth(1);
         frames_[Index(k)] = frame;
     }
 
     for (CellNo k = 1; k <= CellCount; ++k) {
-        auto* panel = new QLabel(groupBox);
+        auto* panel = new QLabel(RowWidget(k));
         panel->setObjectName(QStringLiteral("CellPanel%1").arg(k));
-        panel->setGeometry(LeftOf(k), TopOf(k), CellSize, CellSize);
+        panel->setGeometry(placeOf(k));
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
         panel->setLineWidth(1);
         panel->setAlignment(Qt::AlignCenter);
@@ -60,9 +76,9 @@ CellBoard::CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick) : g
     }
 
     for (CellNo k = 1; k <= CellCount; ++k) {
-        auto* button = new QPushButton(groupBox);
+        auto* button = new QPushButton(RowWidget(k));
         button->setObjectName(QStringLiteral("CellButton%1").arg(k));
-        button->setGeometry(LeftOf(k), TopOf(k), CellSize, CellSize);
+        button->setGeometry(placeOf(k));
         button->setAutoDefault(true);
         button->setProperty(CellTag, k);
         button->setAccessibleName(QStringLiteral("Feld %1").arg(k));

@@ -74,7 +74,8 @@ QImage ShownIn(QWidget& window, QPushButton* button, const State& state)
     if (!QTest::qWaitForWindowActive(&window))
         return {};
     state(button);
-    QImage picture = window.grab(button->geometry().adjusted(-2, -2, 2, 2)).toImage();
+    const QRect place(button->mapTo(&window, QPoint(0, 0)), button->size());
+    QImage picture = window.grab(place.adjusted(-2, -2, 2, 2)).toImage();
     window.hide();
     return picture;
 }
@@ -97,7 +98,7 @@ struct Twins {
 
         const QLabel* panel = board->Panel(Cell);
         stockPanel = new QLabel(panel->text(), &stockWindow);
-        stockPanel->setGeometry(panel->geometry());
+        stockPanel->setGeometry(QRect(panel->mapTo(&boardWindow, QPoint(0, 0)), panel->size()));
         stockPanel->setFrameStyle(panel->frameStyle());
         stockPanel->setLineWidth(panel->lineWidth());
         stockPanel->setAlignment(panel->alignment());
@@ -106,7 +107,7 @@ struct Twins {
 
         const QPushButton* button = board->Button(Cell);
         stockButton = new QPushButton(button->text(), &stockWindow);
-        stockButton->setGeometry(button->geometry());
+        stockButton->setGeometry(QRect(button->mapTo(&boardWindow, QPoint(0, 0)), button->size()));
         stockButton->setAutoDefault(button->autoDefault());
         stockButton->setFont(button->font());
         stockButton->setPalette(button->palette());

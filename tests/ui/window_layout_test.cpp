@@ -352,10 +352,12 @@ private slots:
         QLabel* panel = Find<QLabel>(*form_, QStringLiteral("CellPanel%1").arg(cell));
         QLabel* label = Find<QLabel>(*form_, QStringLiteral("CellLabel%1").arg(cell));
         const QRect expected(topLeft, QSize(40, 40));
-        QCOMPARE(button->geometry(), expected);
-        QCOMPARE(panel->geometry(), expected);
-        QCOMPARE(button->parentWidget(), board);
-        QCOMPARE(panel->parentWidget(), board);
+        // Places in the group box, whatever container inside it holds the cell.
+        auto inBoard = [board](const QWidget* control) { return QRect(control->mapTo(board, QPoint(0, 0)), control->size()); };
+        QCOMPARE(inBoard(button), expected);
+        QCOMPARE(inBoard(panel), expected);
+        QVERIFY(board->isAncestorOf(button));
+        QVERIFY(board->isAncestorOf(panel));
         QCOMPARE(label->parentWidget(), panel);
         QCOMPARE(button->property("tag").toInt(), cell);
 
