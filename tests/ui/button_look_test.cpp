@@ -126,7 +126,10 @@ QIcon CloseGlyph(const QWidget* button)
     return button->style()->standardIcon(QStyle::SP_DialogCloseButton, nullptr, button);
 }
 
-QIcon OkGlyph(const QWidget* button) { return button->style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, button); }
+QIcon OkGlyph(const QWidget* button)
+{
+    return button->style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, button);
+}
 
 QIcon RetryGlyph(const QWidget*) { return greedy::ui::RetryGlyph(); }
 

@@ -51,9 +51,8 @@ private slots:
             QCOMPARE(sharp.size(), control->iconSize() * 2);
             QVERIFY2(ShowsGlyph(control, sharp), mode == QIcon::Normal ? "enabled" : "disabled");
             // The small picture blown up is something else.
-            const QImage blownUp = glyph.pixmap(control->iconSize(), 1.0, mode)
-                                       .toImage()
-                                       .scaled(control->iconSize() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const QImage small = glyph.pixmap(control->iconSize(), 1.0, mode).toImage();
+            const QImage blownUp = small.scaled(small.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             QVERIFY(!ShowsGlyph(control, blownUp));
         }
     }

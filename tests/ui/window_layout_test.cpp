@@ -353,7 +353,9 @@ private slots:
         QLabel* label = Find<QLabel>(*form_, QStringLiteral("CellLabel%1").arg(cell));
         const QRect expected(topLeft, QSize(40, 40));
         // Places in the group box, whatever container inside it holds the cell.
-        auto inBoard = [board](const QWidget* control) { return QRect(control->mapTo(board, QPoint(0, 0)), control->size()); };
+        auto inBoard = [board](const QWidget* control) {
+            return QRect(control->mapTo(board, QPoint(0, 0)), control->size());
+        };
         QCOMPARE(inBoard(button), expected);
         QCOMPARE(inBoard(panel), expected);
         QVERIFY(board->isAncestorOf(button));
