@@ -138,6 +138,11 @@ QWidget* Make(const ControlDesign& row, QWidget* parent)
     case ControlKind::GroupBox: {
         auto* box = new QGroupBox(row.caption, parent);
         box->setGeometry(row.rect);
+        // What lies behind a box is the window's plain background, in the
+        // palette the box shares: filled with it, the box looks the same, and
+        // a repaint inside it starts at the box instead of at the window and
+        // the panel around it.
+        box->setAutoFillBackground(true);
         return box;
     }
     case ControlKind::Label:
