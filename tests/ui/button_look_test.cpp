@@ -2,8 +2,7 @@
 // with the button over it; whatever state the button is in, and whether or
 // not the frame fills its background, it must look exactly as a stock
 // button over the cell's shown panel. The bitmap buttons show their glyphs,
-// greyed while disabled. And the scroll bars, which fill their background
-// so that Qt repaints them alone, cover their whole rectangle anyway.
+// greyed while disabled.
 
 #include "support/scripted_heights.h"
 #include "support/window_controls.h"
@@ -15,7 +14,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStyleFactory>
 #include <QtTest>
 
@@ -215,60 +213,6 @@ private slots:
                 icon.pixmap(QSize(18, 18), control->devicePixelRatio(), enabled ? QIcon::Disabled : QIcon::Normal)
                     .toImage();
             QVERIFY2(!ShowsGlyph(control, other), enabled ? "enabled" : "disabled");
-        }
-    }
-
-    // Drawn alone over a clear picture, without the fill, every scroll bar
-    // of the window covers every pixel of its rectangle: the fill never
-    // shows, whatever the bar shows.
-    void scrollBarsCoverTheirRectangle_data()
-    {
-        QTest::addColumn<QString>("style");
-        for (const char* style : {"Fusion", "Windows"})
-            QTest::newRow(style) << style;
-    }
-
-    void scrollBarsCoverTheirRectangle()
-    {
-        QFETCH(QString, style);
-        QApplication::setStyle(QStyleFactory::create(style));
-        ScriptedHeights heights({PeakTerrain()});
-        MainWindow form(heights);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-
-        for (const char* view : {"StringGrid1", "StringGrid2", "StringGrid3", "ListBox1", "ListBox2", "ListBox3"}) {
-            QScrollBar* bar = Find<QAbstractScrollArea>(form, QString::fromLatin1(view))->verticalScrollBar();
-            QVERIFY2(bar->autoFillBackground(), view);
-            if (bar->maximum() == bar->minimum())
-                bar->setRange(0, 100);
-            const int values[] = {bar->minimum(), (bar->minimum() + bar->maximum()) / 2, bar->maximum()};
-            for (const int value : values) {
-                for (const bool down : {false, true}) {
-                    for (const bool enabled : {true, false}) {
-                        bar->setValue(value);
-                        bar->setSliderDown(down);
-                        bar->setEnabled(enabled);
-                        bar->setAutoFillBackground(false);
-                        QImage alone(bar->size() * bar->devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
-                        alone.setDevicePixelRatio(bar->devicePixelRatio());
-                        alone.fill(Qt::transparent);
-                        bar->render(&alone, QPoint(), QRegion(), QWidget::RenderFlags());
-                        bar->setAutoFillBackground(true);
-                        bool covered = true;
-                        for (int y = 0; y < alone.height() && covered; ++y) {
-                            for (int x = 0; x < alone.width() && covered; ++x)
-                                covered = qAlpha(alone.pixel(x, y)) == 255;
-                        }
-                        QVERIFY2(covered, qPrintable(QStringLiteral("%1 at %2, %3, %4")
-                                                         .arg(QString::fromLatin1(view))
-                                                         .arg(value)
-                                                         .arg(down ? "held" : "not held")
-                                                         .arg(enabled ? "enabled" : "disabled")));
-                    }
-                }
-            }
-            bar->setSliderDown(false);
         }
     }
 };

@@ -1,11 +1,12 @@
 // What the window shows is what drawing it anew gives. Qt repaints only what
 // it was told changed, starting at the nearest control that claims to fill
-// its rectangle (the cells' frames once offered, the scroll bars), and a new
-// terrain marks the board as one rectangle: a claim that does not hold, or a
-// mark that falls short, leaves stale pixels on the screen. So after a walk
-// start, each press and release of a cell, new terrains and the keyboard
-// focus moving over the board, the pixels of the window's backing store must
-// equal those of the whole window drawn anew. Run at scale 1 and 2.
+// its rectangle (the group boxes, the cells' frames once offered, the scroll
+// bars), and a new terrain marks the board as one rectangle: a claim that
+// does not hold, or a mark that falls short, leaves stale pixels on the
+// screen. So after a walk start, each press and release of a cell, new
+// terrains and the keyboard focus moving over the board, the pixels of the
+// window's backing store must equal those of the whole window drawn anew.
+// Run at scale 1 and 2.
 
 #include "support/scripted_heights.h"
 #include "support/window_controls.h"
