@@ -140,7 +140,7 @@ int main(int argc, char* argv[])
                 QGuiApplication::primaryScreen()->size().width(), QGuiApplication::primaryScreen()->size().height(),
                 window.Form().width(), window.Form().height());
     Report("CloseProfile (BitBtn2)", closeProfile, 2.0, 5.0);
-    Report("StepTo (cell button)", step, 0.3, 0.3);
+    Report("StepTo (cell button)", step, 0.3, 0.5);
     Report("StartWalk (BitBtn3)", startWalk, 0, 0);
     std::printf("paint events during the %d new-profile presses and their walks: %ld\n", presses, closePaints);
     return 0;

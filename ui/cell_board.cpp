@@ -1,218 +1,21 @@
 #include "ui/cell_board.h"
 
-#include "ui/glyph_button.h"
 #include "ui/window_style.h"
 
 #include <QFontInfo>
+#include <QFrame>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionFrame>
 
-#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace greedy::ui {
 
 namespace {
 
 const char* const CellTag = "tag";
-
-// A cell's button. Its panel is hidden while the button covers it, but the
-// button's rounded corners let a few pixels of the panel's raised frame show
-// through; the button draws that frame itself, as the panel would, so the
-// covered cell looks exactly as before at a fraction of the cost.
-//
-// All panels share one frame. The style draws it once into a picture with a
-// clear inside; where the picture is made of opaque runs only, those are
-// kept as solid rectangles (filling them gives the same pixels as drawing
-// the frame, and is far cheaper than blending the picture), else the picture
-// is laid down as it is.
-//
-// The buttons of the board share their bevels too: there are only a few
-// (enabled, disabled, pressed, with the focus), and the style would work
-// out each one's colours, name and look it up in its own cache for every
-// cell it paints. In the style that lays a button down as a picture of its
-// bevel and then its text, the bevel is drawn once per look into a picture
-// of our own and the text by the style, as it would draw it.
-class CoveringButton final : public QPushButton {
-public:
-    CoveringButton(QWidget* parent, const QFrame* panel) : QPushButton(parent), panel_(panel)
-    {
-        // Before the click is handled (see mouseReleaseEvent).
-        connect(this, &QAbstractButton::released, this, [this] { setUpdatesEnabled(true); });
-    }
-
-protected:
-    // A click on a cell hides its button and shows the panel. Qt paints a
-    // released button up at once, before it tells of the click, so that a
-    // slow handler shows it released; the walk's handler is quick and the
-    // released button would be replaced by the panel within the same pass,
-    // so that picture is not drawn: the pressed button stays until the
-    // panel takes its place. Updates are on again before the handler runs.
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        setUpdatesEnabled(false);
-        QPushButton::mouseReleaseEvent(event);
-        setUpdatesEnabled(true);
-    }
-
-    void paintEvent(QPaintEvent* event) override
-    {
-        const bool ownBevel = StyleLaysDownButtons(style()) && devicePixelRatio() == 1;
-        {
-            const Frame& frame = PanelFrame();
-            QPainter painter(this);
-            const QPoint origin = panel_->frameRect().topLeft();
-            if (frame.solid) {
-                for (const auto& [rect, colour] : frame.runs)
-                    painter.fillRect(rect.translated(origin), colour);
-            } else {
-                painter.drawPixmap(origin, frame.picture);
-            }
-            if (ownBevel) {
-                DrawButton(painter);
-                return;
-            }
-        }
-        QPushButton::paintEvent(event);
-    }
-
-private:
-    struct BevelKey {
-        QSize size;
-        int state = 0;
-        int features = 0;
-        qint64 palette = 0;
-        Qt::LayoutDirection direction = Qt::LeftToRight;
-        const QStyle* style = nullptr;
-        bool operator==(const BevelKey&) const = default;
-    };
-
-    // What QPushButton::paintEvent has the style draw, with the bevel from
-    // a picture of our own. The style shows the focus in the bevel and draws
-    // no focus frame of its own on a push button.
-    void DrawButton(QPainter& painter) const
-    {
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(option.rect.topLeft(), Bevel(option));
-
-        QStyleOptionButton label = option;
-        label.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-        style()->drawControl(QStyle::CE_PushButtonLabel, &label, &painter, this);
-    }
-
-    const QPixmap& Bevel(const QStyleOptionButton& option) const
-    {
-        const BevelKey key{option.rect.size(),   static_cast<int>(option.state),
-                           static_cast<int>(option.features), option.palette.cacheKey(),
-                           option.direction,     style()};
-        static std::vector<std::pair<BevelKey, QPixmap>> bevels;
-        for (const auto& [known, picture] : bevels) {
-            if (known == key)
-                return picture;
-        }
-        // A handful of looks; anything past that is a palette or style that
-        // changed, whose bevels are not drawn again.
-        if (bevels.size() >= 32)
-            bevels.clear();
-        bevels.emplace_back(key, DrawnAlone(this, QStyle::CE_PushButtonBevel, option));
-        return bevels.back().second;
-    }
-
-    struct FrameKey {
-        QSize size;
-        qreal ratio = 0;
-        QStyle::State state;
-        std::array<QRgb, 6> colours{};
-        const QStyle* style = nullptr;
-        bool operator==(const FrameKey&) const = default;
-    };
-
-    struct Frame {
-        FrameKey key;
-        QPixmap picture;
-        bool solid = false;
-        std::vector<std::pair<QRect, QColor>> runs;
-    };
-
-    // Rows of opaque pixels of one colour, rows below each other merged.
-    static bool SolidRuns(const QImage& image, std::vector<std::pair<QRect, QColor>>& runs)
-    {
-        runs.clear();
-        for (int y = 0; y < image.height(); ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            for (int x = 0; x < image.width();) {
-                const QRgb pixel = row[x];
-                if (qAlpha(pixel) == 0) {
-                    ++x;
-                    continue;
-                }
-                if (qAlpha(pixel) != 255)
-                    return false;
-                int end = x + 1;
-                while (end < image.width() && row[end] == pixel)
-                    ++end;
-                const QRect run(x, y, end - x, 1);
-                auto above = std::find_if(runs.begin(), runs.end(), [&](const auto& known) {
-                    return known.second.rgba() == pixel && known.first.left() == run.left()
-                        && known.first.right() == run.right() && known.first.bottom() == y - 1;
-                });
-                if (above != runs.end())
-                    above->first.setBottom(y);
-                else
-                    runs.emplace_back(run, QColor::fromRgba(pixel));
-                x = end;
-            }
-        }
-        return true;
-    }
-
-    const Frame& PanelFrame() const
-    {
-        QStyleOptionFrame option;
-        option.initFrom(panel_);
-        option.rect = QRect(QPoint(0, 0), panel_->frameRect().size());
-        option.frameShape = QFrame::Panel;
-        option.lineWidth = panel_->lineWidth();
-        option.midLineWidth = panel_->midLineWidth();
-        option.state |= QStyle::State_Raised;
-
-        const QPalette& colours = option.palette;
-        const FrameKey key{option.rect.size(),
-                           devicePixelRatio(),
-                           option.state,
-                           {colours.light().color().rgba(), colours.dark().color().rgba(),
-                            colours.mid().color().rgba(), colours.midlight().color().rgba(),
-                            colours.shadow().color().rgba(), colours.button().color().rgba()},
-                           panel_->style()};
-        static Frame frame;
-        if (key == frame.key && !frame.picture.isNull())
-            return frame;
-
-        QPixmap picture(option.rect.size() * key.ratio);
-        picture.setDevicePixelRatio(key.ratio);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        panel_->style()->drawControl(QStyle::CE_ShapedFrame, &option, &painter, panel_);
-        painter.end();
-        frame.key = key;
-        frame.picture = picture;
-        frame.solid = key.ratio == 1
-            && SolidRuns(picture.toImage().convertToFormat(QImage::Format_ARGB32), frame.runs);
-        return frame;
-    }
-
-    const QFrame* panel_;
-};
 
 } // namespace
 
@@ -227,32 +30,55 @@ int CellBoard::LeftOf(CellNo k) { return CellPitch * ColumnOf(k) - 35; }
 
 int CellBoard::TopOf(CellNo k) { return 20 + CellPitch * (RowOf(k) - 1); }
 
+QWidget* CellBoard::RowWidget(CellNo k) const { return rows_[static_cast<std::size_t>(RowOf(k) - 1)]; }
+
 CellBoard::CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick) : groupBox_(groupBox)
 {
     const QFont panelFont = PixelFont(QStringLiteral("Courier New"), 13, true);
     const QFont labelFont = PixelFont(QStringLiteral("Courier New"), 9, true);
     labelFixedPitch_ = QFontInfo(labelFont).fixedPitch();
 
+    // Qt searches a control's siblings at each repaint of it (for those that
+    // cover it), and a new terrain repaints every button: the cells of a row
+    // share a container of their own, drawing nothing, so that a button has
+    // the few cells of its row for siblings rather than the whole board.
+    for (int row = 1; row <= BoardSide; ++row) {
+        auto* line = new QWidget(groupBox);
+        const CellNo first = CellAt(row, 1);
+        line->setGeometry(LeftOf(first), TopOf(first), LeftOf(CellAt(row, BoardSide)) + CellSize - LeftOf(first),
+                          CellSize);
+        rows_[static_cast<std::size_t>(row - 1)] = line;
+    }
+    // Cell k's place in its row.
+    auto placeOf = [](CellNo k) { return QRect(LeftOf(k) - LeftOf(1), 0, CellSize, CellSize); };
+
     for (CellNo k = 1; k <= CellCount; ++k) {
-        auto* panel = new QLabel(groupBox);
+        auto* frame = new QFrame(RowWidget(k));
+        frame->setGeometry(placeOf(k));
+        frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        frame->setLineWidth(1);
+        frames_[Index(k)] = frame;
+    }
+
+    for (CellNo k = 1; k <= CellCount; ++k) {
+        auto* panel = new QLabel(RowWidget(k));
         panel->setObjectName(QStringLiteral("CellPanel%1").arg(k));
-        panel->setGeometry(LeftOf(k), TopOf(k), CellSize, CellSize);
+        panel->setGeometry(placeOf(k));
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
         panel->setLineWidth(1);
         panel->setAlignment(Qt::AlignCenter);
         panel->setFont(panelFont);
         SetColour(panel, QPalette::WindowText, Red);
         panel->setProperty(CellTag, k);
-        // Its button covers it until a walk uncovers the cell; painting it
-        // under the button would only be painted over (SetButtonVisible).
+        // Its button covers it until a walk uncovers the cell (SetButtonVisible).
         panel->hide();
         panels_[Index(k)] = panel;
     }
 
     for (CellNo k = 1; k <= CellCount; ++k) {
-        auto* button = new CoveringButton(groupBox, panels_[Index(k)]);
+        auto* button = new QPushButton(RowWidget(k));
         button->setObjectName(QStringLiteral("CellButton%1").arg(k));
-        button->setGeometry(LeftOf(k), TopOf(k), CellSize, CellSize);
+        button->setGeometry(placeOf(k));
         button->setAutoDefault(true);
         button->setProperty(CellTag, k);
         button->setAccessibleName(QStringLiteral("Feld %1").arg(k));
@@ -306,42 +132,70 @@ void CellBoard::SetButtonText(CellNo k, const QString& text)
 // rectangle that every cell's lies inside, which Qt adds at no cost. Only the
 // board is marked: the group box's frame and title around it stay as they
 // are. Once per handler: the mark is cleared after the handler has returned.
+//
+// A filled frame is a hole in that rectangle (Qt leaves out what an opaque
+// control covers), and hundreds of holes cost as much as hundreds of cells:
+// the frames stop filling first (see SetButtonEnabled).
 void CellBoard::MarkBoardForRepaint()
 {
     if (boardMarked_)
         return;
     boardMarked_ = true;
+    for (QFrame* frame : frames_) {
+        if (frame->autoFillBackground())
+            frame->setAutoFillBackground(false);
+    }
     const QPoint bottomRight(LeftOf(CellCount) + CellSize - 1, TopOf(CellCount) + CellSize - 1);
     groupBox_->update(QRect(QPoint(LeftOf(1), TopOf(1)), bottomRight));
     QMetaObject::invokeMethod(groupBox_, [this] { boardMarked_ = false; }, Qt::QueuedConnection);
 }
 
-// The panel is shown exactly while its button is hidden: a covered panel
-// cannot be seen, and drawing it only for the button to draw over it made
-// every new terrain repaint the board twice.
+// The panel is shown exactly while its button is hidden: drawing the panel,
+// its height and its number only for the button to draw over them made every
+// new terrain repaint the board twice. The button's corners are rounded,
+// though, and show what lies under them: the frame, drawn as the panel draws
+// its own, stands in for the panel under a covered cell and is hidden with
+// the button.
 void CellBoard::SetButtonVisible(CellNo k, bool visible)
 {
     QPushButton* button = buttons_[Index(k)];
     if (button->isHidden() != visible)
         return;
+    QFrame* frame = frames_[Index(k)];
     QLabel* panel = panels_[Index(k)];
     if (visible) {
+        frame->show();
         button->show();
         panel->hide();
     } else {
         panel->show();
         ReleaseFocus(button);
         button->hide();
+        frame->hide();
     }
 }
 
+// An offered cell's frame fills its background. Qt starts a repaint at the
+// nearest control that paints its whole rectangle; a button does not (its
+// corners are rounded), so each repaint of an offered button (on press, on
+// release, when it is offered or withdrawn) would start at the group box
+// behind the board, the dearest control of the window to draw, and cover
+// every cell that changed in one step. With the frame filled, it starts at
+// the frame and stays inside the cell. The fill itself never shows: the
+// frame draws its lines over it and the button's face covers the rest (in
+// the styles the tests draw the board with, see button_look_test). It stays
+// when the cell is withdrawn, so that a step's repaints stay inside their
+// cells, until the whole board is repainted (MarkBoardForRepaint).
 void CellBoard::SetButtonEnabled(CellNo k, bool enabled)
 {
     QPushButton* button = buttons_[Index(k)];
     if (button->isEnabled() == enabled)
         return;
-    if (!enabled)
+    if (enabled) {
+        frames_[Index(k)]->setAutoFillBackground(true);
+    } else {
         ReleaseFocus(button);
+    }
     button->setEnabled(enabled);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The 16 x 16 board inside GroupBox1. Each cell is a panel showing its
-// height, a button of the same size on top of it (created after all panels,
-// so it covers its panel) and a small number label inside the panel. A walk
-// uncovers a cell by hiding its button; a panel is hidden while its button
-// covers it.
+// height, a button of the same size on top of it and a small number label
+// inside the panel. A walk uncovers a cell by hiding its button; a panel is
+// hidden while its button covers it, and a plain raised frame under the
+// button stands in for it there (see SetButtonVisible).
 
 #include "logic/outputs.h"
 #include "logic/terrain.h"
@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 
+class QFrame;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -26,15 +27,17 @@ public:
     static constexpr int CellSize = 40;
     static constexpr int CellPitch = 45;
 
-    // Builds all panels, then all buttons, then all labels, as children of
-    // `groupBox`, which owns them. `onClick` receives the clicked cell.
+    // Builds a container for each row of cells in `groupBox`, which owns
+    // them, then all frames, all panels and all buttons (each above the ones
+    // made before it) in their rows, then all labels. `onClick` receives the
+    // clicked cell.
     CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick);
 
     CellBoard(const CellBoard&) = delete;
     CellBoard& operator=(const CellBoard&) = delete;
 
     // Board position of cell k inside the group box (frame and caption band
-    // included).
+    // included), whatever container holds the cell.
     static int LeftOf(CellNo k);
     static int TopOf(CellNo k);
 
@@ -53,6 +56,7 @@ private:
     // Every cell number that comes in passes here: one outside 1..256
     // throws std::out_of_range, as for every output (see logic/outputs.h).
     static std::size_t Index(CellNo k);
+    QWidget* RowWidget(CellNo k) const;
     void MarkBoardForRepaint();
     static void ReleaseFocus(QPushButton* button);
 
@@ -63,6 +67,8 @@ private:
     bool labelFixedPitch_ = false;
     std::array<QSize, 5> labelSizes_{};
 
+    std::array<QWidget*, BoardSide> rows_{};
+    std::array<QFrame*, CellCount> frames_{};
     std::array<QLabel*, CellCount> panels_{};
     std::array<QPushButton*, CellCount> buttons_{};
     std::array<QLabel*, CellCount> numberLabels_{};

@@ -1,5 +1,6 @@
 #include "ui/list_box.h"
 
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
@@ -30,6 +31,8 @@ ListBox::ListBox(const QString& name, int itemHeight, QWidget* parent) : QListWi
     setItemDelegate(new FixedHeightDelegate(itemHeight, this));
     setUniformItemSizes(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Repainted on its own when it moves, as in StringGrid.
+    verticalScrollBar()->setAutoFillBackground(true);
 }
 
 void ListBox::Flush()

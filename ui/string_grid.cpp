@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 
 namespace greedy::ui {
 
@@ -52,6 +53,10 @@ StringGrid::StringGrid(const QString& name, const form::GridDesign& design, cons
     setTabKeyNavigation(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The bar covers its whole rectangle. Filling it tells Qt so: when it
+    // moves (every new row of the step table moves it), it is repainted on
+    // its own instead of together with the group box behind the grid.
+    verticalScrollBar()->setAutoFillBackground(true);
     setShowGrid(true);
     setWordWrap(false);
     setCornerButtonEnabled(false);

@@ -3,7 +3,6 @@
 #include "ui/form_design.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,7 +10,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -70,97 +68,9 @@ public:
     }
 };
 
-// An icon engine that hands the drawing requests on to a Qt icon of its
-// own, the one `Source` gives for a size in device pixels.
-class ForwardingIconEngine : public QIconEngine {
-public:
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return Source(size).actualSize(size, mode, state);
-    }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return Source(size).pixmap(size, 1.0, mode, state);
-    }
-
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
-    {
-        const QSize logical = scale > 0 ? size / scale : size;
-        return Source(size).pixmap(logical, scale, mode, state);
-    }
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatio() : 1.0;
-        Source(rect.size() * ratio).paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-
-protected:
-    virtual QIcon& Source(const QSize& devicePixels) = 0;
-};
-
-// A stock glyph that Qt's common style builds from one picture file per
-// size. Qt's icon draws a requested size from the smallest picture that
-// covers it (or the largest, when none does) and scales that down; this
-// engine reads each picture only when a request first needs it, keeps the
-// pictures read in a Qt icon of its own and lets that icon draw them. Since
-// the picture chosen for a size is always among those read, the icon of its
-// own picks the same picture as the full set would, so every pixel, and the
-// greyed glyph of a disabled button, comes out as the style's icon would.
-class StockGlyphEngine final : public ForwardingIconEngine {
-public:
-    static constexpr std::array<int, 3> Sides{16, 32, 128};
-
-    explicit StockGlyphEngine(const QString& stem) : stem_(stem) {}
-
-    static QString File(const QString& stem, int side) { return stem + QString::number(side) + QStringLiteral(".png"); }
-
-    QIconEngine* clone() const override { return new StockGlyphEngine(stem_); }
-    QString key() const override { return QStringLiteral("greedy-stock-glyph"); }
-    bool isNull() override { return false; }
-
-    // Only the pictures themselves know their sizes (the 128 px OK picture
-    // is 126 px high): all are read when the sizes are asked for, which no
-    // button does.
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
-    {
-        for (std::size_t index = 0; index < Sides.size(); ++index)
-            Read(index);
-        return pictures_.availableSizes(mode, state);
-    }
-
-protected:
-    // The pictures read so far, with the one the full set would draw `size`
-    // from among them. Qt compares areas; a picture that is not quite square
-    // (the largest, see above) changes nothing, as the largest is taken
-    // whenever no picture covers the size.
-    QIcon& Source(const QSize& size) override
-    {
-        const qint64 wanted = qint64(size.width()) * size.height();
-        const auto covering = std::find_if(Sides.begin(), Sides.end(),
-                                           [wanted](int side) { return qint64(side) * side >= wanted; });
-        Read(covering != Sides.end() ? std::size_t(covering - Sides.begin()) : Sides.size() - 1);
-        return pictures_;
-    }
-
-private:
-    void Read(std::size_t index)
-    {
-        if (read_[index])
-            return;
-        read_[index] = true;
-        pictures_.addFile(File(stem_, Sides[index]));
-    }
-
-    QString stem_;
-    QIcon pictures_;
-    std::array<bool, Sides.size()> read_{};
-};
-
 // Stands in for the icon of a file until the icon is first asked for
 // pixels, sizes or names, then hands every request on to it.
-class IconWhenDrawnEngine final : public ForwardingIconEngine {
+class IconWhenDrawnEngine final : public QIconEngine {
 public:
     explicit IconWhenDrawnEngine(const QString& file) : file_(file) {}
 
@@ -177,8 +87,26 @@ public:
         return Icon().availableSizes(mode, state);
     }
 
-protected:
-    QIcon& Source(const QSize&) override { return Icon(); }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().actualSize(size, mode, state);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().pixmap(size, 1.0, mode, state);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        const QSize logical = scale > 0 ? size / scale : size;
+        return Icon().pixmap(logical, scale, mode, state);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
 
 private:
     QIcon& Icon()
@@ -192,44 +120,7 @@ private:
     std::optional<QIcon> icon_;
 };
 
-// Where Qt's common style finds the picture files of `which`, if it takes
-// the glyph from them here; empty where it would do otherwise (a style of its
-// own, or an icon theme that the style asks first).
-QString StockGlyphStem(QStyle::StandardPixmap which, const QWidget* widget)
-{
-    const QStyle* style = widget->style();
-    if (style == nullptr || style->name().compare(u"fusion", Qt::CaseInsensitive) != 0)
-        return {};
-    if (QGuiApplication::desktopSettingsAware() && !QIcon::themeName().isEmpty())
-        return {};
-    QString name;
-    switch (which) {
-    case QStyle::SP_DialogCloseButton:
-        name = QStringLiteral("close");
-        break;
-    case QStyle::SP_DialogOkButton:
-        name = QStringLiteral("ok");
-        break;
-    default:
-        return {};
-    }
-    const QString stem = QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-%1-").arg(name);
-    for (const int side : StockGlyphEngine::Sides) {
-        if (!QFile::exists(StockGlyphEngine::File(stem, side)))
-            return {};
-    }
-    return stem;
-}
-
 } // namespace
-
-QIcon StockGlyph(QStyle::StandardPixmap which, const QWidget* widget)
-{
-    const QString stem = StockGlyphStem(which, widget);
-    if (stem.isEmpty())
-        return widget->style()->standardIcon(which, nullptr, widget);
-    return QIcon(new StockGlyphEngine(stem));
-}
 
 QIcon IconWhenDrawn(const QString& file) { return QIcon(new IconWhenDrawnEngine(file)); }
 
@@ -253,23 +144,9 @@ QFont WindowFont()
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
-    // Hundreds of cells take the same colour on the same inherited palette:
-    // the palette made for one is kept for the next, which then need not copy
-    // it and change it again.
-    struct Made {
-        qint64 from;
-        QPalette::ColorRole role;
-        QColor colour;
-        QPalette palette;
-    };
-    static std::optional<Made> last;
-    const QPalette& current = widget->palette();
-    if (!last || last->from != current.cacheKey() || last->role != role || last->colour != colour) {
-        QPalette palette = current;
-        palette.setColor(QPalette::All, role, colour);
-        last = Made{current.cacheKey(), role, colour, palette};
-    }
-    widget->setPalette(last->palette);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::All, role, colour);
+    widget->setPalette(palette);
 }
 
 } // namespace greedy::ui

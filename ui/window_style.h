@@ -8,7 +8,6 @@
 #include <QIcon>
 #include <QPalette>
 #include <QString>
-#include <QStyle>
 
 class QWidget;
 
@@ -38,13 +37,6 @@ QFont WindowFont();
 // round a circle, drawn for whatever pixel size is asked for. The stock
 // picture stops at 32 px and turns soft when a scaled screen wants 36.
 QIcon RetryGlyph();
-
-// The style's stock glyph `which` (the close and OK pictures of the bitmap
-// buttons), looking exactly as `widget->style()->standardIcon(which)`.
-// Where the style takes the glyph from Qt's own picture files, a picture is
-// read only when a size that needs it is first drawn; the style's own icon
-// reads all of them (up to 128 px) at once, for a button that shows 18 px.
-QIcon StockGlyph(QStyle::StandardPixmap which, const QWidget* widget);
 
 // The icon in `file`, read when it is first drawn or measured rather than
 // now. An SVG file is read by Qt's SVG icon plugin, which a window icon that

@@ -1,10 +1,14 @@
-// Buttons that paint from pictures they keep: a covered cell of the board
-// draws its panel's frame and its button's bevel itself, and a bitmap
-// button lays down the whole look it showed before. Whatever state the
-// button is in, it must look exactly as a stock button does.
+// How the window's buttons look. A covered cell of the board is its frame
+// with the button over it; whatever state the button is in, and whether or
+// not the frame fills its background, it must look exactly as a stock
+// button over the cell's shown panel. The bitmap buttons show their glyphs,
+// greyed while disabled.
 
+#include "support/scripted_heights.h"
+#include "support/window_controls.h"
+#include "support/window_pictures.h"
 #include "ui/cell_board.h"
-#include "ui/glyph_button.h"
+#include "ui/main_window.h"
 #include "ui/window_palette.h"
 #include "ui/window_style.h"
 
@@ -20,6 +24,9 @@
 
 using greedy::CellNo;
 using greedy::ui::CellBoard;
+using greedy::ui::MainWindow;
+
+using namespace greedy::testing;
 
 namespace {
 
@@ -58,34 +65,24 @@ const std::vector<std::pair<const char*, State>>& States()
 
 // `button` as its window shows it, `state` applied while the window is the
 // active one.
-QImage Shown(QWidget& window, QPushButton* button, const State& state)
+QImage ShownIn(QWidget& window, QPushButton* button, const State& state)
 {
     window.show();
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window))
         return {};
     state(button);
-    QImage picture = window.grab(button->geometry().adjusted(-2, -2, 2, 2)).toImage();
+    const QRect place(button->mapTo(&window, QPoint(0, 0)), button->size());
+    QImage picture = window.grab(place.adjusted(-2, -2, 2, 2)).toImage();
     window.hide();
     return picture;
 }
 
-// Shows both in `state`, twice: the second time what was kept is laid down.
-void CompareShown(QWidget& ownWindow, QPushButton* own, QWidget& stockWindow, QPushButton* stock,
-                  const State& state)
-{
-    for (int time = 1; time <= 2; ++time) {
-        const QImage ours = Shown(ownWindow, own, state);
-        const QImage theirs = Shown(stockWindow, stock, state);
-        QVERIFY(!ours.isNull() && !theirs.isNull());
-        QVERIFY2(ours == theirs, qPrintable(QStringLiteral("differs the %1. time").arg(time)));
-    }
-}
-
 // A board in one window; in another, the same cell's panel shown and a
-// stock QPushButton over it, both made like the board's.
+// stock QPushButton over it, both made like the board's. The board's cell
+// is offered (its button enabled) or was never offered.
 struct Twins {
-    explicit Twins(const QString& text)
+    Twins(const QString& text, bool offered)
     {
         for (QWidget* window : {&boardWindow, &stockWindow}) {
             window->setPalette(greedy::ui::DesignedPalette());
@@ -94,11 +91,12 @@ struct Twins {
         board = std::make_unique<CellBoard>(&boardWindow, [](CellNo) {});
         board->SetButtonText(Cell, text);
         board->SetPanelText(Cell, text);
-        board->SetButtonEnabled(Cell, true);
+        if (offered)
+            board->SetButtonEnabled(Cell, true);
 
         const QLabel* panel = board->Panel(Cell);
         stockPanel = new QLabel(panel->text(), &stockWindow);
-        stockPanel->setGeometry(panel->geometry());
+        stockPanel->setGeometry(QRect(panel->mapTo(&boardWindow, QPoint(0, 0)), panel->size()));
         stockPanel->setFrameStyle(panel->frameStyle());
         stockPanel->setLineWidth(panel->lineWidth());
         stockPanel->setAlignment(panel->alignment());
@@ -107,10 +105,11 @@ struct Twins {
 
         const QPushButton* button = board->Button(Cell);
         stockButton = new QPushButton(button->text(), &stockWindow);
-        stockButton->setGeometry(button->geometry());
+        stockButton->setGeometry(QRect(button->mapTo(&boardWindow, QPoint(0, 0)), button->size()));
         stockButton->setAutoDefault(button->autoDefault());
         stockButton->setFont(button->font());
         stockButton->setPalette(button->palette());
+        stockButton->setEnabled(offered);
     }
 
     QWidget boardWindow;
@@ -119,6 +118,18 @@ struct Twins {
     QLabel* stockPanel = nullptr;
     QPushButton* stockButton = nullptr;
 };
+
+QIcon CloseGlyph(const QWidget* button)
+{
+    return button->style()->standardIcon(QStyle::SP_DialogCloseButton, nullptr, button);
+}
+
+QIcon OkGlyph(const QWidget* button)
+{
+    return button->style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, button);
+}
+
+QIcon RetryGlyph(const QWidget*) { return greedy::ui::RetryGlyph(); }
 
 } // namespace
 
@@ -130,14 +141,16 @@ private slots:
     {
         QTest::addColumn<QString>("style");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("offered");
         QTest::addColumn<State>("state");
 
-        // The board draws its own bevels in the first; the second keeps the
-        // style's drawing.
         for (const char* style : {"Fusion", "Windows"}) {
             for (const char* text : {"0", "57312", "100000"}) {
+                QTest::addRow("%s, %s, never offered", style, text) << style << text << false << State();
+                // Offered: the frame fills its background from then on, also
+                // once the cell is withdrawn ("disabled").
                 for (const auto& [name, state] : States())
-                    QTest::addRow("%s, %s, %s", style, text, name) << style << text << state;
+                    QTest::addRow("%s, %s, offered, %s", style, text, name) << style << text << true << state;
             }
         }
     }
@@ -146,103 +159,61 @@ private slots:
     {
         QFETCH(QString, style);
         QFETCH(QString, text);
+        QFETCH(bool, offered);
         QFETCH(State, state);
 
         QApplication::setStyle(QStyleFactory::create(style));
-        Twins twins(text);
-        CompareShown(twins.boardWindow, twins.board->Button(Cell), twins.stockWindow, twins.stockButton, state);
+        Twins twins(text, offered);
+        QCOMPARE(twins.board->Button(Cell)->isEnabled(), offered);
+        const State apply = state ? state : State([](QPushButton*) {});
+        const QImage ours = ShownIn(twins.boardWindow, twins.board->Button(Cell), apply);
+        const QImage theirs = ShownIn(twins.stockWindow, twins.stockButton, apply);
+        QVERIFY(!ours.isNull() && !theirs.isNull());
+        const QString difference = Difference(ours, theirs);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
-    void bitmapButtonLooksLikeAStockButton_data()
+    // The bitmap buttons of the real window draw their own glyph, at the
+    // size they were given, and its greyed picture while disabled.
+    void bitmapButtonsShowTheirGlyphs_data()
     {
-        using Glyph = std::function<QIcon(const QWidget*)>;
+        using Glyph = QIcon (*)(const QWidget*);
         QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("button");
         QTest::addColumn<Glyph>("glyph");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<bool>("isDefault");
-        QTest::addColumn<State>("state");
-
-        const Glyph close = [](const QWidget* widget) {
-            return greedy::ui::StockGlyph(QStyle::SP_DialogCloseButton, widget);
-        };
-        const Glyph ok = [](const QWidget* widget) { return greedy::ui::StockGlyph(QStyle::SP_DialogOkButton, widget); };
-        const Glyph retry = [](const QWidget*) { return greedy::ui::RetryGlyph(); };
         for (const char* style : {"Fusion", "Windows"}) {
-            for (const auto& [name, state] : States()) {
-                QTest::addRow("%s, close, %s", style, name) << style << close << "S&chließen" << false << state;
-                QTest::addRow("%s, retry, %s", style, name) << style << retry << "neues Geländeprofil" << false << state;
-                QTest::addRow("%s, ok, default, %s", style, name)
-                    << style << ok << "Startposition wählen" << true << state;
-            }
+            QTest::addRow("%s, Schließen", style) << style << "BitBtn1" << &CloseGlyph;
+            QTest::addRow("%s, neues Geländeprofil", style) << style << "BitBtn2" << &RetryGlyph;
+            QTest::addRow("%s, Startposition wählen", style) << style << "BitBtn3" << &OkGlyph;
         }
     }
 
-    void bitmapButtonLooksLikeAStockButton()
+    void bitmapButtonsShowTheirGlyphs()
     {
-        using Glyph = std::function<QIcon(const QWidget*)>;
+        using Glyph = QIcon (*)(const QWidget*);
         QFETCH(QString, style);
+        QFETCH(QString, button);
         QFETCH(Glyph, glyph);
-        QFETCH(QString, caption);
-        QFETCH(bool, isDefault);
-        QFETCH(State, state);
 
         QApplication::setStyle(QStyleFactory::create(style));
-        QWidget ownWindow;
-        QWidget stockWindow;
-        auto* own = new greedy::ui::GlyphButton(glyph(&ownWindow), caption, &ownWindow);
-        auto* stock = new QPushButton(glyph(&stockWindow), caption, &stockWindow);
-        for (QWidget* window : {&ownWindow, &stockWindow}) {
-            window->setPalette(greedy::ui::DesignedPalette());
-            window->setFont(greedy::ui::WindowFont());
-            window->resize(320, 60);
+        ScriptedHeights heights({PeakTerrain()});
+        MainWindow form(heights);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QPushButton* control = Find<QPushButton>(form, button);
+        const QIcon icon = glyph(control);
+        for (const bool enabled : {true, false}) {
+            control->setEnabled(enabled);
+            const QImage expected =
+                icon.pixmap(QSize(18, 18), control->devicePixelRatio(), enabled ? QIcon::Normal : QIcon::Disabled)
+                    .toImage();
+            QVERIFY2(ShowsGlyph(control, expected), enabled ? "enabled" : "disabled");
+            // And not the picture of the other state.
+            const QImage other =
+                icon.pixmap(QSize(18, 18), control->devicePixelRatio(), enabled ? QIcon::Disabled : QIcon::Normal)
+                    .toImage();
+            QVERIFY2(!ShowsGlyph(control, other), enabled ? "enabled" : "disabled");
         }
-        for (QPushButton* button : {static_cast<QPushButton*>(own), stock}) {
-            button->setGeometry(8, 16, 297, 25);
-            button->setIconSize(QSize(18, 18));
-            button->setAutoDefault(true);
-            button->setDefault(isDefault);
-        }
-        CompareShown(ownWindow, own, stockWindow, stock, state);
-    }
-
-    // A released cell button is not painted up before its click is handled
-    // (the handler replaces it by the panel); it must be painted as usual
-    // again by then, and after a release that is no click.
-    void buttonPaintsAgainAfterRelease_data()
-    {
-        QTest::addColumn<QPoint>("releasedAt");
-        QTest::addColumn<bool>("clicked");
-
-        QTest::newRow("on the button") << QPoint(20, 20) << true;
-        QTest::newRow("off the button") << QPoint(-30, 20) << false;
-    }
-
-    void buttonPaintsAgainAfterRelease()
-    {
-        QFETCH(QPoint, releasedAt);
-        QFETCH(bool, clicked);
-
-        QWidget window;
-        window.resize(800, 800);
-        CellBoard board(&window, [](CellNo) {});
-        board.SetButtonEnabled(Cell, true);
-        QPushButton* button = board.Button(Cell);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-        int clicks = 0;
-        bool paintsWhileHandled = false;
-        connect(button, &QPushButton::clicked, this, [&] {
-            ++clicks;
-            paintsWhileHandled = button->updatesEnabled();
-        });
-        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(20, 20));
-        QVERIFY(button->isDown());
-        QTest::mouseRelease(button, Qt::LeftButton, {}, releasedAt);
-        QCOMPARE(clicks, clicked ? 1 : 0);
-        QCOMPARE(paintsWhileHandled, clicked);
-        QVERIFY(!button->isDown());
-        QVERIFY(button->updatesEnabled());
     }
 };
 
