@@ -1,9 +1,10 @@
 #include "ui/cell_board.h"
 
+#include "ui/cell_button.h"
+#include "ui/form_design.h"
 #include "ui/window_style.h"
 
 #include <QFontInfo>
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
@@ -26,16 +27,23 @@ std::size_t CellBoard::Index(CellNo k)
     return static_cast<std::size_t>(k - 1);
 }
 
-int CellBoard::LeftOf(CellNo k) { return CellPitch * ColumnOf(k) - 35; }
+namespace {
 
-int CellBoard::TopOf(CellNo k) { return 20 + CellPitch * (RowOf(k) - 1); }
+QRect PlaceOnBoard(CellNo k)
+{
+    const form::BoardDesign& board = form::Board();
+    return {board.LeftOf(k), board.TopOf(k), board.cellSize, board.cellSize};
+}
+
+} // namespace
 
 QWidget* CellBoard::RowWidget(CellNo k) const { return rows_[static_cast<std::size_t>(RowOf(k) - 1)]; }
 
 CellBoard::CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick) : groupBox_(groupBox)
 {
-    const QFont panelFont = PixelFont(QStringLiteral("Courier New"), 13, true);
-    const QFont labelFont = PixelFont(QStringLiteral("Courier New"), 9, true);
+    const form::BoardDesign& design = form::Board();
+    const QFont panelFont = ToQFont(design.panelFont);
+    const QFont labelFont = ToQFont(design.labelFont);
     labelFixedPitch_ = QFontInfo(labelFont).fixedPitch();
 
     // Qt searches a control's siblings at each repaint of it (for those that
@@ -44,21 +52,11 @@ CellBoard::CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick) : g
     // the few cells of its row for siblings rather than the whole board.
     for (int row = 1; row <= BoardSide; ++row) {
         auto* line = new QWidget(groupBox);
-        const CellNo first = CellAt(row, 1);
-        line->setGeometry(LeftOf(first), TopOf(first), LeftOf(CellAt(row, BoardSide)) + CellSize - LeftOf(first),
-                          CellSize);
+        line->setGeometry(PlaceOnBoard(CellAt(row, 1)).united(PlaceOnBoard(CellAt(row, BoardSide))));
         rows_[static_cast<std::size_t>(row - 1)] = line;
     }
     // Cell k's place in its row.
-    auto placeOf = [](CellNo k) { return QRect(LeftOf(k) - LeftOf(1), 0, CellSize, CellSize); };
-
-    for (CellNo k = 1; k <= CellCount; ++k) {
-        auto* frame = new QFrame(RowWidget(k));
-        frame->setGeometry(placeOf(k));
-        frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        frame->setLineWidth(1);
-        frames_[Index(k)] = frame;
-    }
+    auto placeOf = [](CellNo k) { return PlaceOnBoard(k).translated(-PlaceOnBoard(CellAt(RowOf(k), 1)).topLeft()); };
 
     for (CellNo k = 1; k <= CellCount; ++k) {
         auto* panel = new QLabel(RowWidget(k));
@@ -68,62 +66,63 @@ CellBoard::CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick) : g
         panel->setLineWidth(1);
         panel->setAlignment(Qt::AlignCenter);
         panel->setFont(panelFont);
-        SetColour(panel, QPalette::WindowText, Red);
+        SetColour(panel, QPalette::WindowText, ToQColor(design.heightColour));
         panel->setProperty(CellTag, k);
-        // Its button covers it until a walk uncovers the cell (SetButtonVisible).
-        panel->hide();
         panels_[Index(k)] = panel;
     }
 
     for (CellNo k = 1; k <= CellCount; ++k) {
-        auto* button = new QPushButton(RowWidget(k));
+        auto* button = new CellButton(k, RowWidget(k));
         button->setObjectName(QStringLiteral("CellButton%1").arg(k));
         button->setGeometry(placeOf(k));
         button->setAutoDefault(true);
         button->setProperty(CellTag, k);
-        button->setAccessibleName(QStringLiteral("Feld %1").arg(k));
-        namePrefixes_[Index(k)] = QStringLiteral("Feld %1, Höhe ").arg(k);
-        QObject::connect(button, &QPushButton::clicked, button,
-                         [button, onClick] { onClick(button->property(CellTag).toInt()); });
+        QObject::connect(button, &QPushButton::clicked, button, [button, onClick] { onClick(button->Cell()); });
         button->setEnabled(false);
         buttons_[Index(k)] = button;
     }
 
     // The labels sit in the panel's top-left corner: at the board's own
     // coordinates, as the layout would have it, all but the first would lie
-    // outside their 40 x 40 panels.
+    // outside their panels. Shown only with an uncovered panel.
     for (CellNo k = 1; k <= CellCount; ++k) {
         auto* label = new QLabel(panels_[Index(k)]);
         label->setObjectName(QStringLiteral("CellLabel%1").arg(k));
         label->setFont(labelFont);
-        SetColour(label, QPalette::WindowText, Red);
+        SetColour(label, QPalette::WindowText, ToQColor(design.labelColour));
         label->setProperty(CellTag, k);
-        label->move(2, 1);
+        label->move(design.labelLeft, design.labelTop);
+        label->hide();
         numberLabels_[Index(k)] = label;
         SetNumberLabelText(k, QString::number(k));
     }
     colours_.fill(CellColour::Red);
 }
 
-void CellBoard::SetPanelText(CellNo k, const QString& text) { panels_[Index(k)]->setText(text); }
+void CellBoard::SetPanelText(CellNo k, const QString& text)
+{
+    heights_[Index(k)] = text;
+    if (buttons_[Index(k)]->isHidden())
+        ShowPanelText(k);
+}
 
 void CellBoard::SetPanelColour(CellNo k, CellColour colour)
 {
     if (colours_[Index(k)] == colour)
         return;
     colours_[Index(k)] = colour;
-    SetColour(panels_[Index(k)], QPalette::WindowText, colour == CellColour::Green ? Green : Red);
+    const form::BoardDesign& design = form::Board();
+    SetColour(panels_[Index(k)], QPalette::WindowText,
+              ToQColor(colour == CellColour::Green ? design.startColour : design.heightColour));
 }
 
-// The button shows the height, so a screen reader hears it with the cell.
 void CellBoard::SetButtonText(CellNo k, const QString& text)
 {
-    QPushButton* button = buttons_[Index(k)];
-    if (button->text() == text)
+    CellButton* button = buttons_[Index(k)];
+    if (button->Height() == text)
         return;
     MarkBoardForRepaint();
-    button->setText(text);
-    button->setAccessibleName(namePrefixes_[Index(k)] + text);
+    button->SetHeight(text);
 }
 
 // A new terrain changes every button. Qt gathers the places to repaint and
@@ -133,75 +132,84 @@ void CellBoard::SetButtonText(CellNo k, const QString& text)
 // board is marked: the group box's frame and title around it stay as they
 // are. Once per handler: the mark is cleared after the handler has returned.
 //
-// A filled frame is a hole in that rectangle (Qt leaves out what an opaque
+// A filled panel is a hole in that rectangle (Qt leaves out what an opaque
 // control covers), and hundreds of holes cost as much as hundreds of cells:
-// the frames stop filling first (see SetButtonEnabled).
+// the panels stop filling first (see SetButtonEnabled).
 void CellBoard::MarkBoardForRepaint()
 {
     if (boardMarked_)
         return;
     boardMarked_ = true;
-    for (QFrame* frame : frames_) {
-        if (frame->autoFillBackground())
-            frame->setAutoFillBackground(false);
+    for (QLabel* panel : panels_) {
+        if (panel->autoFillBackground())
+            panel->setAutoFillBackground(false);
     }
-    const QPoint bottomRight(LeftOf(CellCount) + CellSize - 1, TopOf(CellCount) + CellSize - 1);
-    groupBox_->update(QRect(QPoint(LeftOf(1), TopOf(1)), bottomRight));
+    const QRect board = PlaceOnBoard(1).united(PlaceOnBoard(CellCount));
+    groupBox_->update(board);
     QMetaObject::invokeMethod(groupBox_, [this] { boardMarked_ = false; }, Qt::QueuedConnection);
 }
 
-// The panel is shown exactly while its button is hidden: drawing the panel,
-// its height and its number only for the button to draw over them made every
-// new terrain repaint the board twice. The button's corners are rounded,
-// though, and show what lies under them: the frame, drawn as the panel draws
-// its own, stands in for the panel under a covered cell and is hidden with
-// the button.
+// The button's corners are rounded and show what lies under them: the
+// panel's raised frame, as on a board where every panel lies under its
+// button. Under a covered cell the panel draws that frame alone, without its
+// height and its number, which the button would only draw over; uncovered,
+// it shows them, and a screen reader hears which cell it is.
 void CellBoard::SetButtonVisible(CellNo k, bool visible)
 {
-    QPushButton* button = buttons_[Index(k)];
+    CellButton* button = buttons_[Index(k)];
     if (button->isHidden() != visible)
         return;
-    QFrame* frame = frames_[Index(k)];
     QLabel* panel = panels_[Index(k)];
     if (visible) {
-        frame->show();
         button->show();
-        panel->hide();
+        panel->setText(QString());
+        panel->setAccessibleName(QString());
+        numberLabels_[Index(k)]->hide();
     } else {
-        panel->show();
+        // The fill stands in for the button's face (see SetButtonEnabled);
+        // an uncovered panel shows the group box's own inside.
+        panel->setAutoFillBackground(false);
+        ShowPanelText(k);
+        numberLabels_[Index(k)]->show();
         ReleaseFocus(button);
         button->hide();
-        frame->hide();
     }
 }
 
-// An offered cell's frame fills its background. Qt starts a repaint at the
+void CellBoard::ShowPanelText(CellNo k)
+{
+    QLabel* panel = panels_[Index(k)];
+    const QString& height = heights_[Index(k)];
+    panel->setText(height);
+    panel->setAccessibleName(QStringLiteral("Feld %1, Höhe %2").arg(k).arg(height));
+}
+
+// An offered cell's panel fills its background. Qt starts a repaint at the
 // nearest control that paints its whole rectangle; a button does not (its
 // corners are rounded), so each repaint of an offered button (on press, on
 // release, when it is offered or withdrawn) would start at the group box
 // behind the board, the dearest control of the window to draw, and cover
-// every cell that changed in one step. With the frame filled, it starts at
-// the frame and stays inside the cell. The fill itself never shows: the
-// frame draws its lines over it and the button's face covers the rest (in
+// every cell that changed in one step. With the panel filled, it starts at
+// the panel and stays inside the cell. The fill itself never shows: the
+// panel draws its frame over it and the button's face covers the rest (in
 // the styles the tests draw the board with, see button_look_test). It stays
 // when the cell is withdrawn, so that a step's repaints stay inside their
 // cells, until the whole board is repainted (MarkBoardForRepaint).
 void CellBoard::SetButtonEnabled(CellNo k, bool enabled)
 {
-    QPushButton* button = buttons_[Index(k)];
+    CellButton* button = buttons_[Index(k)];
     if (button->isEnabled() == enabled)
         return;
-    if (enabled) {
-        frames_[Index(k)]->setAutoFillBackground(true);
-    } else {
+    if (enabled && !button->isHidden())
+        panels_[Index(k)]->setAutoFillBackground(true);
+    if (!enabled)
         ReleaseFocus(button);
-    }
     button->setEnabled(enabled);
 }
 
 void CellBoard::DisableAllButtons()
 {
-    for (QPushButton* button : buttons_) {
+    for (CellButton* button : buttons_) {
         if (button->isEnabled()) {
             ReleaseFocus(button);
             button->setEnabled(false);

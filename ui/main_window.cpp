@@ -3,6 +3,7 @@
 #include "logic/messages.h"
 #include "ui/announcer.h"
 #include "ui/cell_board.h"
+#include "ui/cell_button.h"
 #include "ui/form_design.h"
 #include "ui/list_box.h"
 #include "ui/screen_fit.h"

@@ -4,6 +4,7 @@
 
 #include "logic/terrain.h"
 #include "logic/types.h"
+#include "ui/cell_button.h"
 
 #include <QAbstractItemModel>
 #include <QImage>
@@ -35,6 +36,16 @@ inline QString LabelText(QWidget& form, const QString& name) { return Find<QLabe
 inline QPushButton* CellButton(QWidget& form, CellNo k)
 {
     return Find<QPushButton>(form, QStringLiteral("CellButton%1").arg(k));
+}
+
+// The height cell k shows: on its button while covered, on its panel once
+// uncovered.
+inline QString ShownHeight(QWidget& form, CellNo k)
+{
+    const auto* button = Find<ui::CellButton>(form, QStringLiteral("CellButton%1").arg(k));
+    if (!button->isHidden())
+        return button->Height();
+    return Find<QLabel>(form, QStringLiteral("CellPanel%1").arg(k))->text();
 }
 
 // Grid texts addressed as the program does: (column, row), row 0 the header.

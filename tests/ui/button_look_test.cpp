@@ -1,13 +1,14 @@
-// How the window's buttons look. A covered cell of the board is its frame
-// with the button over it; whatever state the button is in, and whether or
-// not the frame fills its background, it must look exactly as a stock
-// button over the cell's shown panel. The bitmap buttons show their glyphs,
+// How the window's buttons look. A covered cell of the board is its panel,
+// drawing only its frame, with the button over it; whatever state the button
+// is in, and whether or not the panel fills its background, it must look
+// exactly as a stock button over the cell's panel showing its height. The bitmap buttons show their glyphs,
 // greyed while disabled.
 
 #include "support/scripted_heights.h"
 #include "support/window_controls.h"
 #include "support/window_pictures.h"
 #include "ui/cell_board.h"
+#include "ui/cell_button.h"
 #include "ui/main_window.h"
 #include "ui/window_palette.h"
 #include "ui/window_style.h"
@@ -95,7 +96,7 @@ struct Twins {
             board->SetButtonEnabled(Cell, true);
 
         const QLabel* panel = board->Panel(Cell);
-        stockPanel = new QLabel(panel->text(), &stockWindow);
+        stockPanel = new QLabel(text, &stockWindow);
         stockPanel->setGeometry(QRect(panel->mapTo(&boardWindow, QPoint(0, 0)), panel->size()));
         stockPanel->setFrameStyle(panel->frameStyle());
         stockPanel->setLineWidth(panel->lineWidth());
@@ -103,8 +104,8 @@ struct Twins {
         stockPanel->setFont(panel->font());
         stockPanel->setPalette(panel->palette());
 
-        const QPushButton* button = board->Button(Cell);
-        stockButton = new QPushButton(button->text(), &stockWindow);
+        const greedy::ui::CellButton* button = board->Button(Cell);
+        stockButton = new QPushButton(button->Height(), &stockWindow);
         stockButton->setGeometry(QRect(button->mapTo(&boardWindow, QPoint(0, 0)), button->size()));
         stockButton->setAutoDefault(button->autoDefault());
         stockButton->setFont(button->font());
@@ -147,7 +148,7 @@ private slots:
         for (const char* style : {"Fusion", "Windows"}) {
             for (const char* text : {"0", "57312", "100000"}) {
                 QTest::addRow("%s, %s, never offered", style, text) << style << text << false << State();
-                // Offered: the frame fills its background from then on, also
+                // Offered: the panel fills its background from then on, also
                 // once the cell is withdrawn ("disabled").
                 for (const auto& [name, state] : States())
                     QTest::addRow("%s, %s, offered, %s", style, text, name) << style << text << true << state;

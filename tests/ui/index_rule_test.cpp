@@ -5,6 +5,7 @@
 
 #include "support/designed_controls.h"
 #include "ui/cell_board.h"
+#include "ui/cell_button.h"
 #include "ui/window_outputs.h"
 
 #include <QLabel>
@@ -55,9 +56,9 @@ private slots:
         QFETCH(int, k);
         QFETCH(bool, accepted);
         if (accepted) {
-            outputs_.SetPanelText(k, "7");
+            outputs_.SetButtonText(k, "7");
             outputs_.SetButtonEnabled(k, true);
-            QCOMPARE(board_->Panel(k)->text(), QStringLiteral("7"));
+            QCOMPARE(board_->Button(k)->Height(), QStringLiteral("7"));
             QVERIFY(board_->Button(k)->isEnabled());
         } else {
             QVERIFY_THROWS_EXCEPTION(std::out_of_range, outputs_.SetPanelText(k, "7"));

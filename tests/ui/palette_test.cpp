@@ -141,7 +141,7 @@ private slots:
 
         for (const CellNo k : {1, 120, 200}) {
             const QPushButton* button = CellButton(form, k);
-            QVERIFY(!button->isEnabled() && !button->text().isEmpty());
+            QVERIFY(!button->isEnabled() && !ShownHeight(form, k).isEmpty());
             const QImage cell = window.copy(QRect(button->mapTo(&form, QPoint(0, 0)), button->size()));
             // The face is the commonest colour, the text's strokes the darkest.
             const QImage inside = cell.copy(cell.rect().adjusted(4, 4, -4, -4));

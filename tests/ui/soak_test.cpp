@@ -461,8 +461,7 @@ void SoakTest::CheckState()
     QCOMPARE(lists_[0]->count(), CellCount);
     for (CellNo k = 1; k <= CellCount; ++k) {
         const QString height = Number(e.heights[k]);
-        QCOMPARE(buttons_[k]->text(), height);
-        QCOMPARE(panels_[k]->text(), height);
+        QCOMPARE(ShownHeight(form, k), height);
         QCOMPARE(lists_[0]->item(k - 1)->text(), height);
         QCOMPARE(models_[0]->index(k - 1, 0).data().toString(), Number(k));
         QCOMPARE(models_[0]->index(k - 1, 1).data().toString(), height);

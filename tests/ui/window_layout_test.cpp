@@ -269,9 +269,8 @@ private slots:
             QCOMPARE(GridRow(form, "StringGrid1", k), (QStringList{number, height}));
             const QPushButton* button = CellButton(form, k);
             QVERIFY(!button->isHidden() && !button->isEnabled());
-            QCOMPARE(button->text(), height);
+            QCOMPARE(ShownHeight(form, k), height);
             const QLabel* panel = Find<QLabel>(form, QStringLiteral("CellPanel%1").arg(k));
-            QCOMPARE(panel->text(), height);
             QCOMPARE(panel->palette().color(QPalette::WindowText), QColor(255, 0, 0));
             QCOMPARE(LabelText(form, QStringLiteral("CellLabel%1").arg(k)), number);
         }

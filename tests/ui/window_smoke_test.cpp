@@ -36,7 +36,7 @@ private slots:
         QTest::mouseClick(start, Qt::LeftButton);
         QTRY_VERIFY(!start->isEnabled());
         QCOMPARE(GridRow(form, "StringGrid2", 1),
-                 (QStringList{"1", "120", CellButton(form, 120)->text()}));
+                 (QStringList{"1", "120", ShownHeight(form, 120)}));
         QVERIFY(CellButton(form, 120)->isHidden());
         QCOMPARE(OfferedCells(form).size(), std::size_t{8});
 

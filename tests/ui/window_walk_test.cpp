@@ -91,8 +91,7 @@ private slots:
         QStringList allCells;
         for (CellNo k = 1; k <= CellCount; ++k) {
             QVERIFY(!CellButton(form, k)->isHidden());
-            QCOMPARE(CellButton(form, k)->text(), QStringLiteral("500"));
-            QCOMPARE(Find<QLabel>(form, QStringLiteral("CellPanel%1").arg(k))->text(), QStringLiteral("500"));
+            QCOMPARE(ShownHeight(form, k), QStringLiteral("500"));
             QCOMPARE(GridText(form, "StringGrid1", 1, k), QStringLiteral("500"));
             allCells << QString::number(k);
         }
