@@ -42,8 +42,13 @@ void Record(QAccessibleEvent* event)
     entry.type = event->type();
     entry.child = event->child();
     if (object != nullptr) {
-        entry.name = object->text(QAccessible::Name);
         entry.role = object->role();
+        // A screen reader reads the names of what gets the focus, of what
+        // appears to tell it something, and of what says its name changed;
+        // reading a name is itself seen by the window (CellButton).
+        const QAccessible::Event type = event->type();
+        if (type == QAccessible::Focus || type == QAccessible::ObjectShow || type == QAccessible::NameChanged)
+            entry.name = object->text(QAccessible::Name);
     }
     heard << entry;
 }
@@ -138,6 +143,41 @@ private slots:
         announcer->hide();
         QCOMPARE(form.grab().toImage(), with);
     }
+
+    // A new terrain changes every cell's name, but tells of the change only
+    // for the cells whose name a screen reader has read: a few hundred
+    // notices at once are more than a reader takes, and one that never read
+    // a name reads the new one when it first asks.
+    void aNewTerrainTellsOnlyNamesThatWereRead()
+    {
+        MainWindow& form = window_->form;
+        QTest::mouseClick(Find<QPushButton>(form, "BitBtn3"), Qt::LeftButton);
+        QTest::mouseClick(CellButton(form, 104), Qt::LeftButton); // focused: its name is read
+        for (const CellNo k : {1, 2, 200}) {
+            QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(CellButton(form, k));
+            QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Feld %1, Höhe %2").arg(k).arg(ShownHeight(form, k)));
+        }
+
+        heard.clear();
+        QTest::mouseClick(Find<QPushButton>(form, "BitBtn2"), Qt::LeftButton);
+        QStringList renamed;
+        for (const Heard& entry : heard) {
+            if (entry.type == QAccessible::NameChanged && entry.object.startsWith(QStringLiteral("CellButton")))
+                renamed << entry.object + QLatin1Char('=') + entry.name;
+        }
+        renamed.sort();
+        QCOMPARE(renamed, (QStringList{"CellButton104=Feld 104, Höhe 500", "CellButton1=Feld 1, Höhe 500",
+                                       "CellButton200=Feld 200, Höhe 500", "CellButton2=Feld 2, Höhe 500"}));
+        // Far fewer than a screen reader takes for a flood.
+        QVERIFY2(heard.size() < 100, qPrintable(QString::number(heard.size())));
+
+        // Every cell answers with its new name when asked.
+        for (const CellNo k : {1, 104, 137, 256}) {
+            QCOMPARE(QAccessible::queryAccessibleInterface(CellButton(form, k))->text(QAccessible::Name),
+                     QStringLiteral("Feld %1, Höhe 500").arg(k));
+        }
+    }
+
 
     // Grid cells are named with their column's caption; an empty cell is
     // left to the reader's own word for it.
