@@ -126,15 +126,6 @@ QIcon IconWhenDrawn(const QString& file) { return QIcon(new IconWhenDrawnEngine(
 
 QIcon RetryGlyph() { return QIcon(new RetryGlyphEngine); }
 
-QFont PixelFont(const QString& family, int pixels, bool bold, bool italic)
-{
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
 QFont WindowFont()
 {
     QFont font = ToQFont(form::WindowFont());

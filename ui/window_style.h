@@ -1,7 +1,6 @@
 #pragma once
-// Colours and fonts of the window. The layout was designed on a desktop
-// whose fonts and title-bar colours this platform does not have, so the
-// closest available stand-ins are fixed here in one place.
+// The window's font, its glyphs and icon, and colours set on one widget.
+// The colours and fonts themselves are in the design table (form_table.h).
 
 #include <QColor>
 #include <QFont>
@@ -12,22 +11,6 @@
 class QWidget;
 
 namespace greedy::ui {
-
-inline const QColor Red{255, 0, 0};
-inline const QColor Green{0, 128, 0};
-inline const QColor Blue{0, 0, 255};
-inline const QColor Maroon{128, 0, 0};
-inline const QColor Yellow{255, 255, 0};
-
-// Title-bar and desktop colours have no palette role: the values of the
-// classic desktop theme stand in for them.
-inline const QColor ActiveCaption{153, 180, 209};
-inline const QColor GradientActiveCaption{185, 209, 234};
-inline const QColor Desktop{0, 0, 0};
-
-// Character heights are given in pixels, so fonts are sized in pixels and
-// look the same whatever the screen's logical DPI.
-QFont PixelFont(const QString& family, int pixels, bool bold = false, bool italic = false);
 
 // The window's own font (form::WindowFont), sans serif where none of its
 // families is at hand.

@@ -341,14 +341,8 @@ class AtStakeTest : public ProfilesTest, public ::testing::WithParamInterface<At
 TEST_P(AtStakeTest, CountsFiledProfilesAndAWalkThatHasLeftTheStart)
 {
     Begin({PeakTerrain()});
-    for (const std::string& action : GetParam().actions) {
-        if (action == "S")
-            demo().StartWalk();
-        else if (action == "N")
-            demo().CloseProfile();
-        else
-            demo().StepTo(std::stoi(action));
-    }
+    for (const std::string& action : GetParam().actions)
+        Act(action);
     EXPECT_EQ(demo().ProfilesAtStake(), GetParam().profiles);
 }
 

@@ -334,12 +334,7 @@ TEST_P(SpeechTest, EachActionSaysOneSentence)
     demo().SetDecimalSeparator(GetParam().separator);
     for (const std::string& action : GetParam().actions) {
         const std::size_t before = out.spoken.size();
-        if (action == "S")
-            demo().StartWalk();
-        else if (action == "N")
-            demo().CloseProfile();
-        else
-            demo().StepTo(std::stoi(action));
+        Act(action);
         ASSERT_EQ(out.spoken.size(), before + 1) << "after " << action;
     }
     EXPECT_EQ(out.spoken.back(), GetParam().said);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,18 @@ protected:
 
     // Throws std::bad_optional_access before Begin.
     Demo& demo() { return demo_.value(); }
+
+    // One action of a scripted lesson: "S" starts the walk, "N" asks for a
+    // new terrain, a number steps to that cell.
+    void Act(const std::string& action)
+    {
+        if (action == "S")
+            demo().StartWalk();
+        else if (action == "N")
+            demo().CloseProfile();
+        else
+            demo().StepTo(std::stoi(action));
+    }
 
     RecordingOutputs out;
 
