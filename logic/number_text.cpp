@@ -1,43 +1,16 @@
 #include "logic/number_text.h"
 
+#include "logic/decimal_digits.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <system_error>
 
 namespace greedy {
 
 namespace {
 
 constexpr int SignificantDigits = 4;
-constexpr int ExactDigits = 18;
-
-// The magnitude as 0.d1d2...d18 x 10^exponent, correctly rounded (ties to even).
-struct DecimalDigits {
-    std::string digits;
-    int exponent = 0;
-};
-
-DecimalDigits ExactDecimal(double magnitude)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific, ExactDigits - 1);
-    // "d.ddddddddddddddddde+XX"
-    DecimalDigits out;
-    const char* p = buffer;
-    out.digits.push_back(*p++);
-    ++p; // the point
-    while (*p != 'e')
-        out.digits.push_back(*p++);
-    ++p;
-    if (*p == '+')
-        ++p;
-    int power = 0;
-    std::from_chars(p, result.ptr, power);
-    out.exponent = power + 1;
-    return out;
-}
 
 // Keeps the first `count` digits, rounding half up on the digit string.
 // A count below zero leaves nothing (the value counts as zero).

@@ -24,7 +24,7 @@ check() {
   echo "== $title"
   cmake -S . -B "$dir" -DGREEDY_BUILD_UI=OFF -DGREEDY_BUILD_BENCH=OFF \
         -DCMAKE_COMPILE_WARNING_AS_ERROR="$werror" "$@"
-  cmake --build "$dir" -j"$jobs" --target logic_tests
+  cmake --build "$dir" -j"$jobs" --target logic_tests logic_tests_printf_digits
   ctest --test-dir "$dir" --output-on-failure -j"$jobs"
 }
 

@@ -14,10 +14,17 @@ packages=(
   desktop-file-utils appstream
   libqt6svg6 qt6-translations-l10n
   dpkg-dev file lintian
+  # The web build: the logic for WebAssembly, its GoogleTests (built from
+  # their sources) and the game comparison run under node, the page's tests
+  # in a headless browser.
+  emscripten googletest python3 chromium
 )
+# emscripten and the tests run on whichever node is there: Debian's only
+# where there is none, as a node from elsewhere conflicts with Debian's npm.
+command -v node >/dev/null || packages+=(nodejs)
 if [ "${1:-}" = --other-systems ]; then
   # The ARM cross build with GoogleTest from its sources, run under qemu-user.
-  packages+=(g++-aarch64-linux-gnu googletest qemu-user)
+  packages+=(g++-aarch64-linux-gnu qemu-user)
 fi
 
 missing=()
