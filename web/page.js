@@ -97,6 +97,7 @@
   form.appendChild(content);
 
   const elements = new Map([[design.window.content, content]]);
+  const measure = document.createElement('canvas').getContext('2d');
   const labels = [];     // Label1 .. Label7: { element, text, control }
   const lists = [];      // ListBox1 .. ListBox3
   const grids = [];      // StringGrid1 .. StringGrid3
@@ -161,26 +162,61 @@
     const scroller = document.createElement('div');
     scroller.className = 'scroller';
     element.appendChild(scroller);
+    // Rows are made when first written or visited; the grid's lines and
+    // fixed column are drawn below them over the grid's whole height, so
+    // that rows not made yet look as empty rows do.
+    const body = document.createElement('div');
+    body.className = 'rows';
+    const line = rgb(design.palette.midlight);
+    const width = g.columns * g.columnWidth;
+    body.style.width = `${width}px`;
+    body.style.backgroundImage = [
+      `repeating-linear-gradient(to bottom, transparent 0 ${g.rowHeight - 1}px, ${line} ${g.rowHeight - 1}px ${g.rowHeight}px)`,
+      `repeating-linear-gradient(to right, transparent 0 ${g.columnWidth - 1}px, ${line} ${g.columnWidth - 1}px ${g.columnWidth}px)`,
+      `linear-gradient(${rgb(g.fixed)}, ${rgb(g.fixed)})`,
+    ].join(', ');
+    body.style.backgroundSize = `${width}px 100%, ${width}px 100%, ${g.columnWidth}px 100%`;
+    body.style.backgroundRepeat = 'no-repeat';
+    scroller.appendChild(body);
     const grid = {
-      element, scroller, control, design: g, rows: [], cells: [], current: { column: 1, row: 1 }, top: 0,
-      newest: 0, view: control.rect.height - 2,
+      element, scroller, body, control, design: g, rows: [], cells: [], rowCount: 0, current: { column: 1, row: 1 },
+      top: 0, newest: 0, view: control.rect.height - 2, scrollPending: false,
     };
+    // How many characters fit in a cell: the grids' fonts have a fixed pitch.
+    measure.font = fontCss(control.font || design.windowFont);
+    grid.fits = Math.floor((g.columnWidth - 5) / measure.measureText('0').width);
     const index = Number(control.name.replace('StringGrid', '')) - 1;
     grids[index] = grid;
-    const fragment = document.createDocumentFragment();
-    for (let row = 0; row < g.rows; ++row) fragment.appendChild(makeGridRow(grid, row));
-    scroller.appendChild(fragment);
+    setRowCount(grid, g.rows);
+    makeRows(grid, 1);
     for (let column = 0; column < g.columns; ++column) grid.cells[0][column].textContent = g.captions[column] || '';
     markCurrent(grid, true);
     element.addEventListener('keydown', (event) => gridKey(grid, event));
-    scroller.addEventListener('scroll', () => { grid.top = scroller.scrollTop; }, { passive: true });
-    scroller.addEventListener('mousedown', (event) => {
-      const cell = event.target.closest('.cellbox');
-      if (!cell) return;
-      const row = grid.rows.indexOf(cell.parentNode);
-      const column = grid.cells[row].indexOf(cell);
+    scroller.addEventListener('scroll', () => {
+      if (!grid.scrollPending) grid.top = scroller.scrollTop;
+    }, { passive: true });
+    body.addEventListener('mousedown', (event) => {
+      // By place, as the row may not be made yet; the window may be scaled.
+      const box = body.getBoundingClientRect();
+      const scale = box.width / width;
+      const row = Math.floor((event.clientY - box.top) / scale / g.rowHeight);
+      const column = Math.floor((event.clientX - box.left) / scale / g.columnWidth);
       if (row > 0 && column > 0) moveCurrent(grid, column, row);
     });
+  }
+
+  function setRowCount(grid, rows) {
+    grid.rowCount = rows;
+    grid.body.style.height = `${rows * grid.design.rowHeight}px`;
+    grid.element.setAttribute('aria-rowcount', String(rows));
+  }
+
+  // Makes the rows up to `last`.
+  function makeRows(grid, last) {
+    if (grid.rows.length > last) return;
+    const fragment = document.createDocumentFragment();
+    while (grid.rows.length <= last) fragment.appendChild(makeGridRow(grid, grid.rows.length));
+    grid.body.appendChild(fragment);
   }
 
   function makeGridRow(grid, row) {
@@ -188,6 +224,7 @@
     const element = document.createElement('div');
     element.className = row === 0 ? 'row head' : 'row';
     element.setAttribute('role', 'row');
+    element.setAttribute('aria-rowindex', String(row + 1));
     element.style.height = `${g.rowHeight}px`;
     const cells = [];
     for (let column = 0; column < g.columns; ++column) {
@@ -283,6 +320,7 @@
   const panelTexts = [null];
   const buttons = [null];
   const numberLabels = [null];
+  const enabledCells = new Set();
 
   function buildBoard() {
     const b = design.board;
@@ -290,14 +328,20 @@
     const panelFont = fontCss(b.panelFont);
     const labelFont = fontCss(b.labelFont);
     const fragment = document.createDocumentFragment();
+    const places = [null];
     for (let k = 1; k <= CellCount; ++k) {
       const left = b.left + b.pitch * ((k - 1) % b.side);
       const top = b.top + b.pitch * Math.floor((k - 1) / b.side);
+      // The cell's place: what a step changes inside it is laid out there
+      // alone, not with the whole board.
+      const place = document.createElement('div');
+      place.className = 'cellplace';
+      place.style.cssText = `left:${left}px;top:${top}px;width:${b.cellSize}px;height:${b.cellSize}px`;
+      places.push(place);
       const panel = document.createElement('div');
       panel.className = 'cellpanel';
       panel.id = `CellPanel${k}`;
-      panel.style.cssText = `left:${left}px;top:${top}px;width:${b.cellSize}px;height:${b.cellSize}px;` +
-        `font:${panelFont};color:${rgb(b.heightColour)}`;
+      panel.style.cssText = `font:${panelFont};color:${rgb(b.heightColour)}`;
       panel.hidden = true;
       const text = document.createElement('span');
       const number = document.createElement('span');
@@ -311,20 +355,17 @@
       button.type = 'button';
       button.className = 'cell';
       button.id = `CellButton${k}`;
-      button.style.left = `${left}px`;
-      button.style.top = `${top}px`;
       button.disabled = true;
       button.dataset.cell = String(k);
       button.setAttribute('aria-label', `Feld ${k}`);
 
-      fragment.append(panel);
+      place.append(panel, button); // the button over its panel
+      fragment.append(place);
       panels.push(panel);
       panelTexts.push(text);
       buttons.push(button);
       numberLabels.push(number);
     }
-    // All buttons after all panels, so that each lies over its panel.
-    for (let k = 1; k <= CellCount; ++k) fragment.append(buttons[k]);
     box.appendChild(fragment);
     box.addEventListener('click', (event) => {
       const button = event.target.closest('button.cell');
@@ -411,10 +452,11 @@
   }
 
   function moveCurrent(grid, column, row) {
-    const lastRow = grid.rows.length - 1;
+    const lastRow = grid.rowCount - 1;
     const lastColumn = grid.design.columns - 1;
     column = Math.max(1, Math.min(lastColumn, column));
     row = Math.max(1, Math.min(lastRow, row));
+    makeRows(grid, row);
     markCurrent(grid, false);
     grid.current = { column, row };
     markCurrent(grid, true);
@@ -444,23 +486,33 @@
     let top = grid.top;
     if (row * h < top + h) top = (row - 1) * h;
     else if ((row + 1) * h > top + grid.view) top = (row + 1) * h - grid.view;
-    if (top !== grid.top) {
-      grid.top = top;
-      grid.scroller.scrollTop = top;
+    if (top === grid.top) return;
+    grid.top = top;
+    // Set in the next frame, whose layout is due anyway: set now, it would
+    // lay the page out once more, in the middle of the step.
+    if (!grid.scrollPending) {
+      grid.scrollPending = true;
+      requestAnimationFrame(() => {
+        grid.scrollPending = false;
+        grid.scroller.scrollTop = grid.top;
+      });
     }
   }
 
   function setGridCell(grid, column, row, text) {
     if (column < 0 || column >= grid.design.columns || row < 0) throw new Error(`no cell ${column}, ${row}`);
-    if (row >= grid.rows.length) {
+    if (row >= grid.rowCount) {
       // A write past the last row: kept unseen, or the grid grows to it.
       if (!grid.design.growsOnWrite) return;
-      const fragment = document.createDocumentFragment();
-      while (grid.rows.length <= row) fragment.appendChild(makeGridRow(grid, grid.rows.length));
-      grid.scroller.appendChild(fragment);
+      setRowCount(grid, row + 1);
+    }
+    if (row >= grid.rows.length) {
+      if (!text) return; // an empty row not made yet is empty already
+      makeRows(grid, row);
     }
     const cell = grid.cells[row][column];
     cell.textContent = text;
+    cell.classList.toggle('wide', text.length > grid.fits);
     if (row > 0) {
       // Each cell is read with its column's caption, as on the desktop.
       if (text) cell.setAttribute('aria-label', `${grid.design.captions[column]} ${text}`);
@@ -538,7 +590,6 @@
 
   let pendingSpeech = null;
   let statusPanels = [];
-  const measure = document.createElement('canvas').getContext('2d');
 
   // Label5 stands right of Label4, Label7 right of Label6: the right one
   // moves on where the left one's text would reach it (as on the desktop).
@@ -589,17 +640,26 @@
     },
     setButtonVisible(k, visible) {
       const button = buttons[cellIndex(k)];
+      if (button.hidden !== visible) return;
       if (!visible) releaseFocus(button);
       button.hidden = !visible;
       panels[k].hidden = visible;
     },
+    // Only the buttons that change are touched: a step disables all 256
+    // and enables a few again.
     setButtonEnabled(k, enabled) {
       const button = buttons[cellIndex(k)];
-      if (!enabled) releaseFocus(button);
+      if (enabledCells.has(k) === enabled) return;
+      if (enabled) {
+        enabledCells.add(k);
+      } else {
+        releaseFocus(button);
+        enabledCells.delete(k);
+      }
       button.disabled = !enabled;
     },
     disableAllButtons() {
-      for (let k = 1; k <= CellCount; ++k) this.setButtonEnabled(k, false);
+      for (const k of [...enabledCells]) this.setButtonEnabled(k, false);
     },
     setCellLabelText(k, text) { numberLabels[cellIndex(k)].textContent = text; },
     announce(text) { pendingSpeech = text; },

@@ -65,7 +65,9 @@ describe('seeded game', () => {
       if (!next) break;
       await next.click();
     }
-    const visible = await page.evaluate(() => {
+    // As painted: in the frame after the last step.
+    const visible = await page.evaluate(async () => {
+      await new Promise((resolve) => requestAnimationFrame(resolve));
       const grid = document.getElementById('StringGrid2');
       const rows = [...grid.querySelectorAll('[role=row]')];
       const newest = rows.filter((row) => row.children[0].textContent !== '').at(-1);

@@ -113,8 +113,10 @@ describe('layout at scale 1', () => {
           else if (g.background) assert.equal(cell.background, 'rgba(0, 0, 0, 0)', `${control.name} ${c},${r}`);
         }
       }
-      const rows = await opened.page.$$eval(`#${control.name} [role=row]`, (r) => r.length);
-      assert.equal(rows, g.rows, `${control.name} rows`);
+      // Rows not written yet are drawn, not made: the grid is as high as all.
+      const rows = await opened.page.$eval(`#${control.name}`, (grid) =>
+        [Number(grid.getAttribute('aria-rowcount')), grid.querySelector('.scroller').scrollHeight]);
+      assert.deepEqual(rows, [g.rows, g.rows * g.rowHeight], `${control.name} rows`);
       const scroll = await opened.page.$eval(`#${control.name} .scroller`, (s) => {
         const style = getComputedStyle(s);
         return [style.overflowX, style.overflowY, s.scrollHeight > s.clientHeight];
