@@ -301,7 +301,10 @@
       parent.appendChild(element);
       elements.set(control.name, element);
       if (control.tabPosition > 0) tabStops[control.tabPosition - 1] = element;
-      if (control.defaultButton) startButton = element;
+      if (control.defaultButton) {
+        startButton = element;
+        element.classList.add('default');
+      }
       if (control.glyph === 'close') closeButton = element;
     }
     closeButton.setAttribute('aria-keyshortcuts', 'Alt+C');
@@ -310,8 +313,9 @@
     startButton.addEventListener('click', () => act('startWalk'));
   }
 
-  // The frame of a group box begins below its caption band.
-  const GroupFrameTop = Math.round(design.windowFont.pixels * 1.4);
+  // The frame of a group box begins below its caption band, where the
+  // desktop's style begins it for the window's font.
+  const GroupFrameTop = 18;
 
   // --- The cell board: per cell a panel with the height and the number
   // label, and a button over it.
