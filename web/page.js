@@ -84,8 +84,7 @@
   const clientHeight = design.window.client.height;
   const form = document.createElement('div');
   form.id = design.window.name;
-  form.setAttribute('role', 'application');
-  form.setAttribute('aria-roledescription', 'Fenster');
+  form.setAttribute('role', 'main');
   form.setAttribute('aria-label', design.window.title);
   form.style.width = `${clientWidth}px`;
   form.style.height = `${clientHeight}px`;
