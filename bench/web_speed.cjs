@@ -58,17 +58,32 @@ const ms = (value) => `${value.toFixed(1)} ms`;
   }
 
   // Steps: real mouse clicks on offered cells, a new terrain when a walk has
-  // none left to offer, traced. For each click, on the page's main thread:
-  // from the click's dispatch to the end of the commit of the frame that
-  // shows it. Headless Chromium makes its frames at 60 Hz whatever the
-  // flags, so that span also holds the wait for the next frame; the time the
-  // main thread worked in it is the page's own cost of the step.
+  // none left to offer. Timed in the page from the button's release (the
+  // click) to the end of the frame that shows the step: the task after the
+  // frame's animation callbacks runs once the frame is painted and handed
+  // on. Headless Chromium makes its frames at 60 Hz whatever the flags, so
+  // that span holds the wait for the next frame too; the page's own work is
+  // the click's handling plus the frame itself.
   const context = await browser.newContext({ viewport: { width: 1920, height: 1080 }, locale: 'de-DE' });
   const page = await context.newPage();
   await page.goto(`${url}?seed=7`);
   await page.waitForSelector('body[data-ready]', { state: 'attached' });
   await page.click('#BitBtn3');
-  await browser.startTracing(page, { categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline'] });
+  await page.evaluate(() => {
+    window.benchSteps = [];
+    let released = 0;
+    window.addEventListener('mouseup', () => { released = performance.now(); }, true);
+    document.getElementById('GroupBox1').addEventListener('click', () => {
+      const handled = performance.now();
+      requestAnimationFrame(() => {
+        const frame = performance.now();
+        setTimeout(() => {
+          const painted = performance.now();
+          window.benchSteps.push({ work: handled - released + painted - frame, wall: painted - released });
+        }, 0);
+      });
+    });
+  });
   for (let done = 0; done < steps;) {
     const cell = await page.$('button.cell:not([hidden]):not(:disabled)');
     if (!cell) {
@@ -78,33 +93,12 @@ const ms = (value) => `${value.toFixed(1)} ms`;
     }
     const box = await cell.boundingBox();
     await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
-    // Past the frame that shows it.
-    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 20))));
-    ++done;
+    // Polled by timer, not by frame: a check in every frame would be timed with it.
+    await page.waitForFunction((n) => window.benchSteps.length === n, ++done, { polling: 10 });
   }
-  const trace = JSON.parse((await browser.stopTracing()).toString());
-  const events = (trace.traceEvents || trace).filter((e) => e.ph === 'X');
-  const clicks = events.filter((e) => e.name === 'EventDispatch' && e.args?.data?.type === 'click');
-  const work = [];
-  const wall = [];
-  for (const click of clicks) {
-    const thread = events.filter((e) => e.pid === click.pid && e.tid === click.tid && e.ts >= click.ts);
-    const commit = thread.filter((e) => e.name === 'Commit').sort((a, b) => a.ts - b.ts)[0];
-    if (!commit) continue;
-    const end = commit.ts + commit.dur;
-    // The main thread's busy time in between: the union of its events.
-    const spans = thread.filter((e) => e.ts < end).map((e) => [e.ts, Math.min(end, e.ts + (e.dur || 0))])
-      .sort((a, b) => a[0] - b[0]);
-    let busy = 0;
-    let reached = click.ts;
-    for (const [from, to] of spans) {
-      if (to <= reached) continue;
-      busy += to - Math.max(from, reached);
-      reached = to;
-    }
-    work.push(busy / 1000);
-    wall.push((end - click.ts) / 1000);
-  }
+  const measured = await page.evaluate(() => window.benchSteps);
+  const work = measured.map((step) => step.work);
+  const wall = measured.map((step) => step.wall);
   await browser.close();
   fs.rmSync(folder, { recursive: true, force: true });
 
