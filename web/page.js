@@ -232,7 +232,7 @@
       cell.id = `${grid.control.name}-${column}-${row}`;
       cell.setAttribute('role', row === 0 ? 'columnheader' : 'gridcell');
       cell.style.width = `${g.columnWidth}px`;
-      if (row === 0 || column === 0) cell.style.background = rgb(g.fixed);
+      if (row === 0) cell.style.background = rgb(g.fixed);
       element.appendChild(cell);
       cells.push(cell);
     }
@@ -325,13 +325,32 @@
   const numberLabels = [null];
   const enabledCells = new Set();
 
+  // The frame of a disabled button as the desktop's style draws it (an
+  // enabled one's is in page.css).
+  const DisabledButtonFrame = 'rgb(197, 197, 197)';
+
   function buildBoard() {
     const b = design.board;
     const box = elements.get(b.parent);
     const panelFont = fontCss(b.panelFont);
     const labelFont = fontCss(b.labelFont);
     const fragment = document.createDocumentFragment();
-    const places = [null];
+    // The covered cells' button faces, drawn once as one tiled picture under
+    // the buttons, which draw only their texts: 256 faces drawn anew in
+    // every frame cost more than the step itself.
+    const face = document.createElement('div');
+    face.className = 'boardface';
+    const span = b.pitch * (b.side - 1) + b.cellSize;
+    const p = design.palette;
+    const tile = `<svg xmlns="http://www.w3.org/2000/svg" width="${b.pitch}" height="${b.pitch}">` +
+      '<linearGradient id="g" x1="0" y1="0" x2="0" y2="1">' +
+      `<stop offset="0" stop-color="${rgb(p.light)}"/><stop offset="1" stop-color="${rgb(p.face)}"/></linearGradient>` +
+      `<rect x=".5" y=".5" width="${b.cellSize - 1}" height="${b.cellSize - 1}" rx="2" fill="url(#g)" ` +
+      `stroke="${DisabledButtonFrame}"/></svg>`;
+    face.style.cssText = `left:${b.left}px;top:${b.top}px;width:${span}px;height:${span}px;` +
+      `background-image:url("data:image/svg+xml,${encodeURIComponent(tile)}");` +
+      `background-size:${b.pitch}px ${b.pitch}px`;
+    fragment.append(face);
     for (let k = 1; k <= CellCount; ++k) {
       const left = b.left + b.pitch * ((k - 1) % b.side);
       const top = b.top + b.pitch * Math.floor((k - 1) / b.side);
@@ -340,7 +359,6 @@
       const place = document.createElement('div');
       place.className = 'cellplace';
       place.style.cssText = `left:${left}px;top:${top}px;width:${b.cellSize}px;height:${b.cellSize}px`;
-      places.push(place);
       const panel = document.createElement('div');
       panel.className = 'cellpanel';
       panel.id = `CellPanel${k}`;

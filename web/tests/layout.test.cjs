@@ -3,7 +3,7 @@
 
 const assert = require('node:assert/strict');
 const { after, before, describe, it } = require('node:test');
-const { assertQuiet, closeBrowser, openPage } = require('./support.cjs');
+const { assertQuiet, closeBrowser, openPage, pixelAt } = require('./support.cjs');
 
 after(closeBrowser);
 
@@ -95,37 +95,41 @@ describe('layout at scale 1', () => {
   it('grids: caption row and first column in the fixed colour, rows 24 high, designed column widths', async () => {
     for (const control of design.controls.filter((c) => c.kind === 'stringGrid')) {
       const g = control.grid;
-      const cells = await opened.page.$$eval(`#${control.name} [role=row]`, (rows) => rows.slice(0, 3).map((row) =>
+      const name = control.name;
+      // As painted: the middle of each of the first three rows' cells.
+      const picture = await opened.page.locator(`#${name} .scroller`).screenshot();
+      for (let r = 0; r < 3; ++r) {
+        for (let c = 0; c < g.columns; ++c) {
+          const painted = pixelAt(picture, c * g.columnWidth + g.columnWidth - 6, r * g.rowHeight + 3);
+          const expected = r === 0 || c === 0 ? g.fixed : r === 1 && c === 1 ? design.palette.highlight
+            : g.background || design.palette.base;
+          assert.deepEqual(painted, expected, `${name} cell ${c},${r}`);
+        }
+        // The grid line below the row.
+        const line = pixelAt(picture, g.columnWidth + 10, r * g.rowHeight + g.rowHeight - 1);
+        assert.deepEqual(line, design.palette.midlight, `${name} line below row ${r}`);
+      }
+      const cells = await opened.page.$$eval(`#${name} [role=row]`, (rows) => rows.slice(0, 2).map((row) =>
         [...row.children].map((cell) => {
           const box = cell.getBoundingClientRect();
-          return { width: box.width, height: box.height, background: getComputedStyle(cell).backgroundColor,
-                   text: cell.textContent };
+          return { width: box.width, height: box.height, text: cell.textContent };
         })));
-      assert.deepEqual(cells[0].map((cell) => cell.text), g.captions, `${control.name} captions`);
+      assert.deepEqual(cells[0].map((cell) => cell.text), g.captions, `${name} captions`);
       for (const [r, row] of cells.entries()) {
-        assert.equal(row.length, g.columns, `${control.name} columns`);
+        assert.equal(row.length, g.columns, `${name} columns`);
         for (const [c, cell] of row.entries()) {
-          assert.deepEqual([cell.width, cell.height], [g.columnWidth, g.rowHeight], `${control.name} cell ${c},${r}`);
-          const fixed = r === 0 || c === 0;
-          const current = r === 1 && c === 1;
-          if (fixed) assert.equal(cell.background, rgb(g.fixed), `${control.name} fixed cell ${c},${r}`);
-          else if (current) assert.equal(cell.background, rgb(design.palette.highlight), `${control.name} current`);
-          else if (g.background) assert.equal(cell.background, 'rgba(0, 0, 0, 0)', `${control.name} ${c},${r}`);
+          assert.deepEqual([cell.width, cell.height], [g.columnWidth, g.rowHeight], `${name} cell ${c},${r}`);
         }
       }
       // Rows not written yet are drawn, not made: the grid is as high as all.
-      const rows = await opened.page.$eval(`#${control.name}`, (grid) =>
+      const rows = await opened.page.$eval(`#${name}`, (grid) =>
         [Number(grid.getAttribute('aria-rowcount')), grid.querySelector('.scroller').scrollHeight]);
-      assert.deepEqual(rows, [g.rows, g.rows * g.rowHeight], `${control.name} rows`);
-      const scroll = await opened.page.$eval(`#${control.name} .scroller`, (s) => {
-        const style = getComputedStyle(s);
-        return [style.overflowX, style.overflowY, s.scrollHeight > s.clientHeight];
+      assert.deepEqual(rows, [g.rows, g.rows * g.rowHeight], `${name} rows`);
+      const scroll = await opened.page.$eval(`#${name} .scroller`, (scroller) => {
+        const style = getComputedStyle(scroller);
+        return [style.overflowX, style.overflowY, scroller.scrollHeight > scroller.clientHeight];
       });
-      assert.deepEqual(scroll, ['hidden', 'auto', true], `${control.name} scrolls up and down only`);
-      if (g.background) {
-        const background = await opened.page.$eval(`#${control.name}`, (e) => getComputedStyle(e).backgroundColor);
-        assert.equal(background, rgb(g.background), `${control.name} background`);
-      }
+      assert.deepEqual(scroll, ['hidden', 'auto', true], `${name} scrolls up and down only`);
     }
   });
 

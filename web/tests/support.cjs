@@ -194,6 +194,53 @@ async function said(page) {
   return page.evaluate(() => document.getElementById('speech').textContent);
 }
 
+// The colour painted at (x, y) of a screenshot: an 8-bit RGB or RGBA PNG,
+// not interlaced, as Chromium writes them.
+function pixelAt(png, x, y) {
+  const zlib = require('node:zlib');
+  let at = 8;
+  let width = 0;
+  let channels = 0;
+  const data = [];
+  while (at < png.length) {
+    const length = png.readUInt32BE(at);
+    const type = png.toString('latin1', at + 4, at + 8);
+    const body = png.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      assert.equal(body[8], 8, 'bit depth');
+      channels = { 2: 3, 6: 4 }[body[9]];
+      assert.ok(channels && body[12] === 0, 'an 8-bit RGB(A) PNG, not interlaced');
+    } else if (type === 'IDAT') {
+      data.push(body);
+    }
+    at += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(data));
+  const stride = width * channels;
+  let previous = Buffer.alloc(stride);
+  let row = null;
+  for (let r = 0; r <= y; ++r) {
+    const filter = raw[r * (stride + 1)];
+    const line = raw.subarray(r * (stride + 1) + 1, (r + 1) * (stride + 1));
+    row = Buffer.alloc(stride);
+    for (let i = 0; i < stride; ++i) {
+      const left = i >= channels ? row[i - channels] : 0;
+      const up = previous[i];
+      const corner = i >= channels ? previous[i - channels] : 0;
+      const paeth = () => {
+        const p = left + up - corner;
+        const [a, b, c] = [Math.abs(p - left), Math.abs(p - up), Math.abs(p - corner)];
+        return a <= b && a <= c ? left : b <= c ? up : corner;
+      };
+      const add = [0, left, up, (left + up) >> 1, paeth()][filter];
+      row[i] = (line[i] + add) & 0xff;
+    }
+    previous = row;
+  }
+  return [row[x * channels], row[x * channels + 1], row[x * channels + 2]];
+}
+
 module.exports = {
-  assertQuiet, closeBrowser, focused, launch, nativeGame, openPage, pageState, pageUrl, said,
+  assertQuiet, closeBrowser, focused, launch, nativeGame, openPage, pageState, pageUrl, pixelAt, said,
 };
