@@ -58,17 +58,33 @@ const ms = (value) => `${value.toFixed(1)} ms`;
   }
 
   // Steps: real mouse clicks on offered cells, a new terrain when a walk has
-  // none left to offer. Timed in the page from the button's release (the
-  // click) to the end of the frame that shows the step: the task after the
-  // frame's animation callbacks runs once the frame is painted and handed
-  // on. Headless Chromium makes its frames at 60 Hz whatever the flags, so
-  // that span holds the wait for the next frame too; the page's own work is
-  // the click's handling plus the frame itself.
+  // none left to offer.
   const context = await browser.newContext({ viewport: { width: 1920, height: 1080 }, locale: 'de-DE' });
   const page = await context.newPage();
   await page.goto(`${url}?seed=7`);
   await page.waitForSelector('body[data-ready]', { state: 'attached' });
   await page.click('#BitBtn3');
+  async function walk(count, afterEach) {
+    for (let done = 0; done < count;) {
+      const cell = await page.$('button.cell:not([hidden]):not(:disabled)');
+      if (!cell) {
+        await page.click('#BitBtn2');
+        await page.click('#BitBtn3');
+        continue;
+      }
+      const box = await cell.boundingBox();
+      await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+      await afterEach(++done);
+    }
+  }
+
+  // Wall clock, timed in the page from the button's release (the click) to
+  // the end of the frame that shows the step: the task after the frame's
+  // animation callbacks runs once the frame is painted and handed on.
+  // Headless Chromium makes its frames at 60 Hz whatever the flags, so that
+  // span holds the wait for the next frame too; "work" leaves that wait out.
+  // On a machine busy with other work both also hold the time the page
+  // waited for a core.
   await page.evaluate(() => {
     window.benchSteps = [];
     let released = 0;
@@ -84,21 +100,25 @@ const ms = (value) => `${value.toFixed(1)} ms`;
       });
     });
   });
-  for (let done = 0; done < steps;) {
-    const cell = await page.$('button.cell:not([hidden]):not(:disabled)');
-    if (!cell) {
-      await page.click('#BitBtn2');
-      await page.click('#BitBtn3');
-      continue;
-    }
-    const box = await cell.boundingBox();
-    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
-    // Polled by timer, not by frame: a check in every frame would be timed with it.
-    await page.waitForFunction((n) => window.benchSteps.length === n, ++done, { polling: 10 });
-  }
+  // Polled by timer, not by frame: a check in every frame would be timed with it.
+  await walk(steps, (done) => page.waitForFunction((n) => window.benchSteps.length === n, done, { polling: 10 }));
   const measured = await page.evaluate(() => window.benchSteps);
   const work = measured.map((step) => step.work);
   const wall = measured.map((step) => step.wall);
+
+  // The main thread's own time (CPU time, from a trace) for the click and
+  // the frame that follows it: what the step costs whatever else the
+  // machine does. The trace itself adds a little.
+  await browser.startTracing(page, { categories: ['devtools.timeline', 'benchmark'] });
+  await walk(steps, () => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 20)))));
+  const trace = JSON.parse((await browser.stopTracing()).toString());
+  const events = (trace.traceEvents || trace).filter((e) => e.ph === 'X');
+  const frames = events.filter((e) => e.name === 'ProxyMain::BeginMainFrame');
+  const cpu = [];
+  for (const click of events.filter((e) => e.name === 'EventDispatch' && e.args?.data?.type === 'click')) {
+    const frame = frames.filter((e) => e.pid === click.pid && e.ts > click.ts).sort((a, b) => a.ts - b.ts)[0];
+    if (frame) cpu.push((click.tdur + frame.tdur) / 1000);
+  }
   await browser.close();
   fs.rmSync(folder, { recursive: true, force: true });
 
@@ -106,6 +126,8 @@ const ms = (value) => `${value.toFixed(1)} ms`;
   console.log(`file size: ${fs.statSync(pagePath).size} bytes ${stamp}`);
   console.log(`opening to first terrain painted: median ${ms(median(opened))}, ` +
     `min ${ms(Math.min(...opened))}, max ${ms(Math.max(...opened))} (${openings} openings) ${stamp}`);
+  console.log(`step, click to painted, main thread CPU time: median ${ms(median(cpu))}, 90 % ${ms(quantile(cpu, 0.9))}, ` +
+    `max ${ms(Math.max(...cpu))} (${cpu.length} steps) ${stamp}`);
   console.log(`step, click to painted, the page's work: median ${ms(median(work))}, 90 % ${ms(quantile(work, 0.9))}, ` +
     `max ${ms(Math.max(...work))} (${work.length} steps) ${stamp}`);
   console.log(`step, click to painted, with the wait for the next frame: median ${ms(median(wall))}, ` +

@@ -334,12 +334,13 @@
     const box = elements.get(b.parent);
     const panelFont = fontCss(b.panelFont);
     const labelFont = fontCss(b.labelFont);
-    const fragment = document.createDocumentFragment();
-    // The covered cells' button faces, drawn once as one tiled picture under
-    // the buttons, which draw only their texts: 256 faces drawn anew in
-    // every frame cost more than the step itself.
-    const face = document.createElement('div');
-    face.className = 'boardface';
+    // The cells in a grid of the board's pitch: one box for the whole board,
+    // where cells placed one by one would each be a layer of their own that
+    // every step's painting must go through. The covered cells' button faces
+    // are drawn once as one tiled picture under the buttons, which draw only
+    // their heights.
+    const board = document.createElement('div');
+    board.className = 'board';
     const span = b.pitch * (b.side - 1) + b.cellSize;
     const p = design.palette;
     const tile = `<svg xmlns="http://www.w3.org/2000/svg" width="${b.pitch}" height="${b.pitch}">` +
@@ -347,18 +348,14 @@
       `<stop offset="0" stop-color="${rgb(p.light)}"/><stop offset="1" stop-color="${rgb(p.face)}"/></linearGradient>` +
       `<rect x=".5" y=".5" width="${b.cellSize - 1}" height="${b.cellSize - 1}" rx="2" fill="url(#g)" ` +
       `stroke="${DisabledButtonFrame}"/></svg>`;
-    face.style.cssText = `left:${b.left}px;top:${b.top}px;width:${span}px;height:${span}px;` +
+    board.style.cssText = `left:${b.left}px;top:${b.top}px;width:${span}px;height:${span}px;` +
+      `grid-template-columns:repeat(${b.side}, ${b.cellSize}px);grid-auto-rows:${b.cellSize}px;` +
+      `gap:${b.pitch - b.cellSize}px;` +
       `background-image:url("data:image/svg+xml,${encodeURIComponent(tile)}");` +
       `background-size:${b.pitch}px ${b.pitch}px`;
-    fragment.append(face);
     for (let k = 1; k <= CellCount; ++k) {
-      const left = b.left + b.pitch * ((k - 1) % b.side);
-      const top = b.top + b.pitch * Math.floor((k - 1) / b.side);
-      // The cell's place: what a step changes inside it is laid out there
-      // alone, not with the whole board.
       const place = document.createElement('div');
       place.className = 'cellplace';
-      place.style.cssText = `left:${left}px;top:${top}px;width:${b.cellSize}px;height:${b.cellSize}px`;
       const panel = document.createElement('div');
       panel.className = 'cellpanel';
       panel.id = `CellPanel${k}`;
@@ -381,13 +378,13 @@
       button.setAttribute('aria-label', `Feld ${k}`);
 
       place.append(panel, button); // the button over its panel
-      fragment.append(place);
+      board.append(place);
       panels.push(panel);
       panelTexts.push(text);
       buttons.push(button);
       numberLabels.push(number);
     }
-    box.appendChild(fragment);
+    box.appendChild(board);
     box.addEventListener('click', (event) => {
       const button = event.target.closest('button.cell');
       if (button && !button.disabled) act('stepTo', Number(button.dataset.cell));
