@@ -64,16 +64,26 @@ const ms = (value) => `${value.toFixed(1)} ms`;
   await page.goto(`${url}?seed=7`);
   await page.waitForSelector('body[data-ready]', { state: 'attached' });
   await page.click('#BitBtn3');
-  async function walk(count, afterEach) {
+  // Two ways to walk. The lesson's: the greedy rule, to the highest offered
+  // cell while it is higher than the cell reached, then a new terrain. The
+  // longest: always the first offered cell, which walks through most of the
+  // board and fills the step table to its last row, where each step costs
+  // most.
+  let reached = -1;
+  async function walk(count, afterEach, greedy) {
     for (let done = 0; done < count;) {
-      const cell = await page.$('button.cell:not([hidden]):not(:disabled)');
-      if (!cell) {
+      const offered = await page.$$eval('button.cell:not([hidden]):not(:disabled)',
+        (cells) => cells.map((cell) => ({ id: cell.id, height: Number(cell.textContent) })));
+      const next = greedy ? offered.sort((a, b) => b.height - a.height)[0] : offered[0];
+      if (!next || (greedy && reached >= 0 && next.height <= reached)) {
         await page.click('#BitBtn2');
         await page.click('#BitBtn3');
+        reached = -1;
         continue;
       }
-      const box = await cell.boundingBox();
+      const box = await page.locator(`#${next.id}`).boundingBox();
       await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+      reached = next.height;
       await afterEach(++done);
     }
   }
@@ -101,7 +111,7 @@ const ms = (value) => `${value.toFixed(1)} ms`;
     });
   });
   // Polled by timer, not by frame: a check in every frame would be timed with it.
-  await walk(steps, (done) => page.waitForFunction((n) => window.benchSteps.length === n, done, { polling: 10 }));
+  await walk(steps, (done) => page.waitForFunction((n) => window.benchSteps.length === n, done, { polling: 10 }), true);
   const measured = await page.evaluate(() => window.benchSteps);
   const work = measured.map((step) => step.work);
   const wall = measured.map((step) => step.wall);
@@ -109,16 +119,31 @@ const ms = (value) => `${value.toFixed(1)} ms`;
   // The main thread's own time (CPU time, from a trace) for the click and
   // the frame that follows it: what the step costs whatever else the
   // machine does. The trace itself adds a little.
-  await browser.startTracing(page, { categories: ['devtools.timeline', 'benchmark'] });
-  await walk(steps, () => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 20)))));
-  const trace = JSON.parse((await browser.stopTracing()).toString());
-  const events = (trace.traceEvents || trace).filter((e) => e.ph === 'X');
-  const frames = events.filter((e) => e.name === 'ProxyMain::BeginMainFrame');
-  const cpu = [];
-  for (const click of events.filter((e) => e.name === 'EventDispatch' && e.args?.data?.type === 'click')) {
-    const frame = frames.filter((e) => e.pid === click.pid && e.ts > click.ts).sort((a, b) => a.ts - b.ts)[0];
-    if (frame) cpu.push((click.tdur + frame.tdur) / 1000);
+  async function cpuTimes(greedy) {
+    await page.click('#BitBtn2');
+    await page.click('#BitBtn3');
+    reached = -1;
+    // Each press says in the trace whether it is a cell's.
+    await page.evaluate(() => window.addEventListener('mousedown', (event) => {
+      performance.mark(event.target.closest('button.cell') ? 'bench:cell' : 'bench:other');
+    }, true));
+    await browser.startTracing(page, { categories: ['devtools.timeline', 'benchmark', 'blink.user_timing'] });
+    await walk(steps, () => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 20)))), greedy);
+    const trace = JSON.parse((await browser.stopTracing()).toString());
+    const events = (trace.traceEvents || trace).filter((e) => e.ph === 'X');
+    const frames = events.filter((e) => e.name === 'ProxyMain::BeginMainFrame');
+    const marks = (trace.traceEvents || trace).filter((e) => e.name?.startsWith('bench:')).sort((a, b) => a.ts - b.ts);
+    const times = [];
+    for (const click of events.filter((e) => e.name === 'EventDispatch' && e.args?.data?.type === 'click')) {
+      const pressed = marks.filter((mark) => mark.ts <= click.ts).at(-1);
+      if (!pressed || pressed.name !== 'bench:cell') continue; // a new terrain's button
+      const frame = frames.filter((e) => e.pid === click.pid && e.ts > click.ts).sort((a, b) => a.ts - b.ts)[0];
+      if (frame) times.push((click.tdur + frame.tdur) / 1000);
+    }
+    return times;
   }
+  const cpuGreedy = await cpuTimes(true);
+  const cpuLongest = await cpuTimes(false);
   await browser.close();
   fs.rmSync(folder, { recursive: true, force: true });
 
@@ -126,10 +151,12 @@ const ms = (value) => `${value.toFixed(1)} ms`;
   console.log(`file size: ${fs.statSync(pagePath).size} bytes ${stamp}`);
   console.log(`opening to first terrain painted: median ${ms(median(opened))}, ` +
     `min ${ms(Math.min(...opened))}, max ${ms(Math.max(...opened))} (${openings} openings) ${stamp}`);
-  console.log(`step, click to painted, main thread CPU time: median ${ms(median(cpu))}, 90 % ${ms(quantile(cpu, 0.9))}, ` +
-    `max ${ms(Math.max(...cpu))} (${cpu.length} steps) ${stamp}`);
-  console.log(`step, click to painted, the page's work: median ${ms(median(work))}, 90 % ${ms(quantile(work, 0.9))}, ` +
+  for (const [what, cpu] of [['greedy walks', cpuGreedy], ['the longest walk', cpuLongest]]) {
+    console.log(`step, click to painted, main thread CPU time, ${what}: median ${ms(median(cpu))}, ` +
+      `90 % ${ms(quantile(cpu, 0.9))}, max ${ms(Math.max(...cpu))} (${cpu.length} clicks) ${stamp}`);
+  }
+  console.log(`step, click to painted, greedy walks, the page's work: median ${ms(median(work))}, 90 % ${ms(quantile(work, 0.9))}, ` +
     `max ${ms(Math.max(...work))} (${work.length} steps) ${stamp}`);
-  console.log(`step, click to painted, with the wait for the next frame: median ${ms(median(wall))}, ` +
+  console.log(`step, click to painted, greedy walks, with the wait for the next frame: median ${ms(median(wall))}, ` +
     `90 % ${ms(quantile(wall, 0.9))}, max ${ms(Math.max(...wall))} (${wall.length} steps) ${stamp}`);
 })();

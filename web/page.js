@@ -178,7 +178,7 @@
     body.style.backgroundRepeat = 'no-repeat';
     scroller.appendChild(body);
     const grid = {
-      element, scroller, body, control, design: g, rows: [], cells: [], rowCount: 0, current: { column: 1, row: 1 },
+      element, scroller, body, control, design: g, rows: [], cells: [], blocks: [], rowCount: 0, current: { column: 1, row: 1 },
       top: 0, newest: 0, view: control.rect.height - 2, scrollPending: false,
     };
     // How many characters fit in a cell: the grids' fonts have a fixed pitch.
@@ -211,11 +211,32 @@
   }
 
   // Makes the rows up to `last`.
+  // The rows below the caption row go in blocks of RowsPerBlock. A block
+  // out of sight is skipped when the grid is laid out and painted: a long
+  // walk fills the step table, and going through all its rows at every step
+  // would cost more than the step itself. A block's size is known without
+  // laying it out, as every row is as high as the next.
+  const RowsPerBlock = 16;
   function makeRows(grid, last) {
-    if (grid.rows.length > last) return;
-    const fragment = document.createDocumentFragment();
-    while (grid.rows.length <= last) fragment.appendChild(makeGridRow(grid, grid.rows.length));
-    grid.body.appendChild(fragment);
+    while (grid.rows.length <= last) {
+      const row = grid.rows.length;
+      const element = makeGridRow(grid, row);
+      if (row === 0) {
+        grid.body.appendChild(element);
+        continue;
+      }
+      const index = Math.floor((row - 1) / RowsPerBlock);
+      let block = grid.blocks[index];
+      if (!block) {
+        block = document.createElement('div');
+        block.className = 'block';
+        grid.blocks.push(block);
+        grid.body.appendChild(block);
+      }
+      block.appendChild(element);
+      const rows = block.childElementCount;
+      block.style.containIntrinsicSize = `${grid.design.columns * grid.design.columnWidth}px ${rows * grid.design.rowHeight}px`;
+    }
   }
 
   function makeGridRow(grid, row) {
