@@ -387,7 +387,10 @@
       number.className = 'celllabel';
       number.id = `CellLabel${k}`;
       number.setAttribute('aria-hidden', 'true');
-      number.style.cssText = `left:${b.labelLeft}px;top:${b.labelTop}px;font:${labelFont};color:${rgb(b.labelColour)}`;
+      // Placed from the panel's outer corner, as the design counts: its
+      // margin starts inside the panel's one-pixel frame.
+      number.style.cssText = `margin:${b.labelTop - 1}px 0 0 ${b.labelLeft - 1}px;font:${labelFont};` +
+        `color:${rgb(b.labelColour)}`;
       panel.append(text, number);
 
       const button = document.createElement('button');
