@@ -161,21 +161,10 @@
     const scroller = document.createElement('div');
     scroller.className = 'scroller';
     element.appendChild(scroller);
-    // Rows are made when first written or visited; the grid's lines and
-    // fixed column are drawn below them over the grid's whole height, so
-    // that rows not made yet look as empty rows do.
     const body = document.createElement('div');
     body.className = 'rows';
-    const line = rgb(design.palette.midlight);
     const width = g.columns * g.columnWidth;
     body.style.width = `${width}px`;
-    body.style.backgroundImage = [
-      `repeating-linear-gradient(to bottom, transparent 0 ${g.rowHeight - 1}px, ${line} ${g.rowHeight - 1}px ${g.rowHeight}px)`,
-      `repeating-linear-gradient(to right, transparent 0 ${g.columnWidth - 1}px, ${line} ${g.columnWidth - 1}px ${g.columnWidth}px)`,
-      `linear-gradient(${rgb(g.fixed)}, ${rgb(g.fixed)})`,
-    ].join(', ');
-    body.style.backgroundSize = `${width}px 100%, ${width}px 100%, ${g.columnWidth}px 100%`;
-    body.style.backgroundRepeat = 'no-repeat';
     scroller.appendChild(body);
     const grid = {
       element, scroller, body, control, design: g, rows: [], cells: [], blocks: [], rowCount: 0, current: { column: 1, row: 1 },
@@ -187,7 +176,7 @@
     const index = Number(control.name.replace('StringGrid', '')) - 1;
     grids[index] = grid;
     setRowCount(grid, g.rows);
-    makeRows(grid, 1);
+    makeRows(grid, g.rows - 1);
     for (let column = 0; column < g.columns; ++column) grid.cells[0][column].textContent = g.captions[column] || '';
     markCurrent(grid, true);
     element.addEventListener('keydown', (event) => gridKey(grid, event));
@@ -195,7 +184,7 @@
       if (!grid.scrollPending) grid.top = scroller.scrollTop;
     }, { passive: true });
     body.addEventListener('mousedown', (event) => {
-      // By place, as the row may not be made yet; the window may be scaled.
+      // By place: the window may be scaled.
       const box = body.getBoundingClientRect();
       const scale = box.width / width;
       const row = Math.floor((event.clientY - box.top) / scale / g.rowHeight);
@@ -253,7 +242,7 @@
       cell.id = `${grid.control.name}-${column}-${row}`;
       cell.setAttribute('role', row === 0 ? 'columnheader' : 'gridcell');
       cell.style.width = `${g.columnWidth}px`;
-      if (row === 0) cell.style.background = rgb(g.fixed);
+      if (row === 0 || column === 0) cell.style.background = rgb(g.fixed);
       element.appendChild(cell);
       cells.push(cell);
     }
