@@ -140,7 +140,7 @@
     const scroller = document.createElement('div');
     scroller.className = 'scroller';
     element.appendChild(scroller);
-    const list = { element, scroller, control, items: [], current: -1 };
+    const list = { element, scroller, control, items: [], blocks: [], current: -1 };
     const index = Number(control.name.replace('ListBox', '')) - 1;
     lists[index] = list;
     element.addEventListener('keydown', (event) => listKey(list, event));
@@ -434,12 +434,24 @@
     item.style.height = `${list.control.itemHeight}px`;
     item.style.lineHeight = `${list.control.itemHeight}px`;
     item.textContent = text;
-    list.scroller.appendChild(item);
+    // In blocks, as a grid's rows (see makeRows).
+    const index = Math.floor(list.items.length / RowsPerBlock);
+    let block = list.blocks[index];
+    if (!block) {
+      block = document.createElement('div');
+      block.className = 'block';
+      list.blocks.push(block);
+      list.scroller.appendChild(block);
+    }
+    block.appendChild(item);
+    block.style.containIntrinsicSize =
+      `${list.control.rect.width}px ${block.childElementCount * list.control.itemHeight}px`;
     list.items.push(item);
   }
 
   function emptyList(list) {
     list.scroller.textContent = '';
+    list.blocks = [];
     list.items = [];
     list.current = -1;
     list.element.removeAttribute('aria-activedescendant');
