@@ -35,9 +35,13 @@ add_link_options(-fexceptions)
 add_compile_definitions(BOOST_MATH_ROUNDING_ERROR_POLICY=errno_on_error)
 
 # A program run under node (tests): it reads and writes the host's files,
-# its exit status is main's, and it loads its .wasm beside it synchronously
-# (the asynchronous way fetches it, which node refuses for a file).
+# sees the host's environment, its exit status is main's, and it loads its
+# .wasm beside it synchronously (the asynchronous way fetches it, which node
+# refuses for a file).
 function(greedy_node_program target)
+  set(environment ${PROJECT_SOURCE_DIR}/cmake/node_environment.js)
   target_link_options(${target} PRIVATE
-    -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sWASM_ASYNC_COMPILATION=0)
+    -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sWASM_ASYNC_COMPILATION=0
+    --pre-js ${environment})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${environment})
 endfunction()
