@@ -1,7 +1,8 @@
 # make run      installs missing Debian packages, builds the program alone and starts it
 # make test     installs missing Debian packages, builds the program and the tests, runs every test,
-#               then the web build's: the logic's tests under node, the same games on both builds
-# make web      installs missing Debian packages, builds the logic for WebAssembly with emscripten
+#               then the web build's: the logic's tests under node, the same games on both builds,
+#               the page's tests in headless Chromium
+# make web      installs missing Debian packages, builds the page build-web/greedy-algorithmus.html with emscripten
 # make package  builds the Debian package from a Release build and checks it with lintian
 BUILD ?= build
 SANITIZE ?= OFF

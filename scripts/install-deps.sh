@@ -22,6 +22,9 @@ packages=(
 # emscripten and the tests run on whichever node is there: Debian's only
 # where there is none, as a node from elsewhere conflicts with Debian's npm.
 command -v node >/dev/null || packages+=(nodejs)
+# npm installs the page tests' browser driver from their lockfile; a node
+# from elsewhere brings its own.
+command -v npm >/dev/null || packages+=(npm)
 if [ "${1:-}" = --other-systems ]; then
   # The ARM cross build with GoogleTest from its sources, run under qemu-user.
   packages+=(g++-aarch64-linux-gnu qemu-user)

@@ -1,0 +1,162 @@
+// Speed of the page in headless Chromium: opening it from disk until the
+// first terrain is painted, and a step from the click until it is painted;
+// and the file's size. Prints figures, asserts nothing.
+//
+//   NODE_PATH=build-web/web/tests/driver/node_modules \
+//     node bench/web_speed.cjs [build-web/greedy-algorithmus.html] [openings=31] [steps=200]
+//
+// The driver is the page tests' (make test installs it from their lockfile).
+
+const childProcess = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { pathToFileURL } = require('node:url');
+const { chromium } = require('playwright-core');
+
+const pagePath = process.argv[2] || 'build-web/greedy-algorithmus.html';
+const openings = Number(process.argv[3] || 31);
+const steps = Number(process.argv[4] || 200);
+
+function commit() {
+  try {
+    const run = (args) => childProcess.execFileSync('git', args, { encoding: 'utf8' }).trim();
+    return run(['rev-parse', '--short=12', 'HEAD']) + (run(['status', '--porcelain', '--untracked-files=no']) ? '-dirty' : '');
+  } catch {
+    return 'unknown';
+  }
+}
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const quantile = (values, q) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(q * values.length))];
+const ms = (value) => `${value.toFixed(1)} ms`;
+
+(async () => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'greedy-bench-'));
+  const copy = path.join(folder, 'greedy-algorithmus.html');
+  fs.copyFileSync(pagePath, copy);
+  const url = pathToFileURL(copy).href;
+  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox', '--disable-gpu'] });
+
+  // Opening: navigation start to the page's mark set after the frame that
+  // shows the first terrain. One unmeasured opening first.
+  const opened = [];
+  for (let i = 0; i <= openings; ++i) {
+    const context = await browser.newContext({ viewport: { width: 1920, height: 1080 }, locale: 'de-DE' });
+    const page = await context.newPage();
+    await page.goto(`${url}?seed=${i}`);
+    const painted = await page.waitForFunction(() => {
+      const [mark] = performance.getEntriesByName('greedy:first-terrain-painted');
+      return mark ? mark.startTime : 0;
+    });
+    if (i > 0) opened.push(await painted.jsonValue());
+    await context.close();
+  }
+
+  // Steps: real mouse clicks on offered cells, a new terrain when a walk has
+  // none left to offer.
+  const context = await browser.newContext({ viewport: { width: 1920, height: 1080 }, locale: 'de-DE' });
+  const page = await context.newPage();
+  await page.goto(`${url}?seed=7`);
+  await page.waitForSelector('body[data-ready]', { state: 'attached' });
+  await page.click('#BitBtn3');
+  // Two ways to walk. The lesson's: the greedy rule, to the highest offered
+  // cell while it is higher than the cell reached, then a new terrain. The
+  // longest: always the first offered cell, which walks through most of the
+  // board and fills the step table to its last row, where each step costs
+  // most.
+  let reached = -1;
+  async function walk(count, afterEach, greedy) {
+    for (let done = 0; done < count;) {
+      const offered = await page.$$eval('button.cell:not([hidden]):not(:disabled)',
+        (cells) => cells.map((cell) => ({ id: cell.id, height: Number(cell.textContent) })));
+      const next = greedy ? offered.sort((a, b) => b.height - a.height)[0] : offered[0];
+      if (!next || (greedy && reached >= 0 && next.height <= reached)) {
+        await page.click('#BitBtn2');
+        await page.click('#BitBtn3');
+        reached = -1;
+        continue;
+      }
+      const box = await page.locator(`#${next.id}`).boundingBox();
+      await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+      reached = next.height;
+      await afterEach(++done);
+    }
+  }
+
+  // Wall clock, timed in the page from the button's release (the click) to
+  // the end of the frame that shows the step: the task after the frame's
+  // animation callbacks runs once the frame is painted and handed on.
+  // Headless Chromium makes its frames at 60 Hz whatever the flags, so that
+  // span holds the wait for the next frame too; "work" leaves that wait out.
+  // On a machine busy with other work both also hold the time the page
+  // waited for a core.
+  await page.evaluate(() => {
+    window.benchSteps = [];
+    let released = 0;
+    window.addEventListener('mouseup', () => { released = performance.now(); }, true);
+    document.getElementById('GroupBox1').addEventListener('click', () => {
+      const handled = performance.now();
+      requestAnimationFrame(() => {
+        const frame = performance.now();
+        setTimeout(() => {
+          const painted = performance.now();
+          window.benchSteps.push({ work: handled - released + painted - frame, wall: painted - released });
+        }, 0);
+      });
+    });
+  });
+  // Polled by timer, not by frame: a check in every frame would be timed with it.
+  await walk(steps, (done) => page.waitForFunction((n) => window.benchSteps.length === n, done, { polling: 10 }), true);
+  const measured = await page.evaluate(() => window.benchSteps);
+  const work = measured.map((step) => step.work);
+  const wall = measured.map((step) => step.wall);
+
+  // The main thread's own time (CPU time, from a trace) for the click and
+  // the frame that follows it: what the step costs whatever else the
+  // machine does. The trace itself adds a little.
+  async function cpuTimes(greedy) {
+    await page.click('#BitBtn2');
+    await page.click('#BitBtn3');
+    reached = -1;
+    // Each press says in the trace whether it is a cell's.
+    await page.evaluate(() => window.addEventListener('mousedown', (event) => {
+      performance.mark(event.target.closest('button.cell') ? 'bench:cell' : 'bench:other');
+    }, true));
+    await browser.startTracing(page, { categories: ['devtools.timeline', 'benchmark', 'blink.user_timing'] });
+    await walk(steps, () => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 20)))), greedy);
+    const trace = JSON.parse((await browser.stopTracing()).toString());
+    const events = (trace.traceEvents || trace).filter((e) => e.ph === 'X');
+    const frames = events.filter((e) => e.name === 'ProxyMain::BeginMainFrame');
+    const marks = (trace.traceEvents || trace).filter((e) => e.name?.startsWith('bench:')).sort((a, b) => a.ts - b.ts);
+    const times = [];
+    for (const click of events.filter((e) => e.name === 'EventDispatch' && e.args?.data?.type === 'click')) {
+      const pressed = marks.filter((mark) => mark.ts <= click.ts).at(-1);
+      if (!pressed || pressed.name !== 'bench:cell') continue; // a new terrain's button
+      const frame = frames.filter((e) => e.pid === click.pid && e.ts > click.ts).sort((a, b) => a.ts - b.ts)[0];
+      if (frame) times.push((click.tdur + frame.tdur) / 1000);
+    }
+    return times;
+  }
+  const cpuGreedy = await cpuTimes(true);
+  const cpuLongest = await cpuTimes(false);
+  await browser.close();
+  fs.rmSync(folder, { recursive: true, force: true });
+
+  const stamp = `[commit ${commit()}, chromium headless]`;
+  console.log(`file size: ${fs.statSync(pagePath).size} bytes ${stamp}`);
+  console.log(`opening to first terrain painted: median ${ms(median(opened))}, ` +
+    `min ${ms(Math.min(...opened))}, max ${ms(Math.max(...opened))} (${openings} openings) ${stamp}`);
+  for (const [what, cpu] of [['greedy walks', cpuGreedy], ['the longest walk', cpuLongest]]) {
+    console.log(`step, click to painted, main thread CPU time, ${what}: median ${ms(median(cpu))}, ` +
+      `90 % ${ms(quantile(cpu, 0.9))}, max ${ms(Math.max(...cpu))} (${cpu.length} clicks) ${stamp}`);
+  }
+  console.log(`step, click to painted, greedy walks, the page's work: median ${ms(median(work))}, 90 % ${ms(quantile(work, 0.9))}, ` +
+    `max ${ms(Math.max(...work))} (${work.length} steps) ${stamp}`);
+  console.log(`step, click to painted, greedy walks, with the wait for the next frame: median ${ms(median(wall))}, ` +
+    `90 % ${ms(quantile(wall, 0.9))}, max ${ms(Math.max(...wall))} (${wall.length} steps) ${stamp}`);
+})();

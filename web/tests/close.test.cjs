@@ -1,0 +1,81 @@
+// "Schließen" asks first where results would be lost, with the desktop's
+// question; then the lesson ends and a link starts it again.
+
+const assert = require('node:assert/strict');
+const { after, describe, it } = require('node:test');
+const { assertQuiet, closeBrowser, focused, nativeGame, openPage, pageUrl } = require('./support.cjs');
+
+after(closeBrowser);
+
+const ended = (page) => page.evaluate(() => document.body.classList.contains('ended'));
+const asked = (page) => page.evaluate(() => !!document.getElementById('CloseQuestion')?.open);
+
+// Seed 7, as the keyboard tests: 104 is offered after the start.
+async function play(page, actions) {
+  for (const action of actions) {
+    if (action === 'start') await page.click('#BitBtn3');
+    else if (action === 'close') await page.click('#BitBtn2');
+    else await page.click(`#CellButton${action.split(' ')[1]}`);
+  }
+}
+
+describe('closing', () => {
+  for (const actions of [[], ['start'], ['close', 'close'], ['start', 'step 104'], ['start', 'step 104', 'close']]) {
+    const expected = nativeGame('7', ',', [...actions, 'quit']).at(-1);
+    it(`after ${JSON.stringify(actions)}: ${expected.atStake ? `asks for ${expected.atStake}` : 'ends at once'}`,
+      async () => {
+        const opened = await openPage({ query: 'seed=7' });
+        const { page } = opened;
+        await play(page, actions);
+        await page.click('#BitBtn1');
+        if (!expected.atStake) {
+          assert.ok(await ended(page));
+          return;
+        }
+        assert.ok(await asked(page));
+        const text = await page.$eval('#CloseQuestionText', (p) => p.textContent);
+        assert.equal(text, expected.question);
+        assert.equal(await focused(page), 'CloseQuestionCancel');
+        await assertQuiet(opened);
+      });
+  }
+
+  for (const [answer, closes] of [['Escape', false], ['Enter', false], ['Space', false], ['click Abbrechen', false],
+    ['click Schließen', true]]) {
+    it(`${answer} on the question ${closes ? 'ends the lesson' : 'keeps it, with its results'}`, async () => {
+      const opened = await openPage({ query: 'seed=7' });
+      const { page } = opened;
+      await play(page, ['start', 'step 104']);
+      await page.keyboard.press('Alt+KeyC');
+      assert.ok(await asked(page));
+      if (answer === 'click Abbrechen') await page.click('#CloseQuestionCancel');
+      else if (answer === 'click Schließen') await page.click('#CloseQuestionClose');
+      else await page.keyboard.press(answer);
+      assert.equal(await ended(page), closes);
+      assert.equal(await asked(page), false);
+      if (!closes) {
+        // The walk goes on: 104's neighbours are still offered.
+        const offered = await page.$$eval('button.cell:not([hidden]):not(:disabled)', (b) => b.length);
+        assert.ok(offered > 0);
+        await assertQuiet(opened);
+      }
+    });
+  }
+
+  it('the ended lesson says so and links to a new start of the same address', async () => {
+    const opened = await openPage({ query: 'seed=7' });
+    const { page } = opened;
+    await page.click('#BitBtn1');
+    assert.equal(await page.$eval('h1', (h) => h.textContent), 'Greedy-Algorithmus wurde beendet.');
+    assert.equal(await page.$('#Form1'), null);
+    const link = await page.$eval('a', (a) => a.href);
+    assert.equal(link, `${pageUrl}?seed=7`);
+    // Keys do nothing any more.
+    await page.keyboard.press('Alt+KeyC');
+    await page.click('a');
+    await page.waitForSelector('body[data-ready]', { state: 'attached' });
+    assert.equal(await focused(page), 'BitBtn1');
+    assert.deepEqual(opened.seen.errors, []);
+    assert.deepEqual(opened.seen.console, []);
+  });
+});

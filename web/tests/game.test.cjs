@@ -1,0 +1,136 @@
+// A game on the page shows what the native build's logic writes for the same
+// seed: the first terrain, a walk by mouse, a new terrain with the averages,
+// each step's sentence for screen readers.
+
+const assert = require('node:assert/strict');
+const { after, describe, it } = require('node:test');
+const {
+  assertQuiet, closeBrowser, focused, nativeGame, openPage, pageState, said,
+} = require('./support.cjs');
+
+after(closeBrowser);
+
+// Offered cells as the logic left them, in cell order.
+const offered = (window) => window.cells.flatMap((cell, i) => (cell.visible && cell.enabled ? [i + 1] : []));
+
+// Adds `steps` steps, each to the first cell offered after the actions so far.
+function walkOn(actions, steps) {
+  for (let step = 0; step < steps; ++step) actions.push(`step ${offered(nativeGame('7', ',', actions).at(-1).window)[0]}`);
+}
+
+describe('seeded game', () => {
+  it('?seed=7 shows the native build\'s first terrain of seed 7', async () => {
+    const [first] = nativeGame('7', ',', []);
+    const opened = await openPage({ query: 'seed=7' });
+    assert.deepEqual(await pageState(opened.page), first.window);
+    // Each cell is named with its number and height.
+    const names = await opened.page.$$eval('button.cell', (buttons) => buttons.map((b) => b.getAttribute('aria-label')));
+    assert.deepEqual(names, first.window.cells.map((cell, i) => `Feld ${i + 1}, Höhe ${cell.button}`));
+    await assertQuiet(opened);
+  });
+
+  it('a mouse walk and two new terrains show what the logic wrote, step by step', async () => {
+    const opened = await openPage({ query: 'seed=7' });
+    const { page } = opened;
+    // Two walks, each step to the first offered cell as the native build
+    // offers them, with a new terrain after each.
+    const actions = ['start'];
+    walkOn(actions, 4);
+    actions.push('close', 'start');
+    walkOn(actions, 1);
+    actions.push('close');
+    const states = nativeGame('7', ',', actions);
+
+    for (const [i, action] of actions.entries()) {
+      if (action === 'start') await page.click('#BitBtn3');
+      else if (action === 'close') await page.click('#BitBtn2');
+      else await page.click(`#CellButton${action.split(' ')[1]}`);
+      const expected = states[i + 1];
+      assert.deepEqual(await pageState(page), expected.window, `after ${action}`);
+      assert.equal(await said(page), expected.said, `said after ${action}`);
+      if (action.startsWith('step')) assert.equal(await focused(page), null, `focus after ${action}`);
+    }
+    // The step table and the list of maxima were written at all.
+    assert.ok(Object.keys(states.at(-1).window.grids[2]).length >= 6);
+    await assertQuiet(opened);
+  });
+
+  it('the step table scrolls to show each new row', async () => {
+    const opened = await openPage({ query: 'seed=7' });
+    const { page } = opened;
+    await page.click('#BitBtn3');
+    // Walk on while cells are offered, up to twelve steps.
+    for (let step = 0; step < 12; ++step) {
+      const next = await page.$('button.cell:not([hidden]):not(:disabled)');
+      if (!next) break;
+      await next.click();
+    }
+    // As painted: in the frame after the last step.
+    const visible = await page.evaluate(async () => {
+      await new Promise((resolve) => requestAnimationFrame(resolve));
+      const grid = document.getElementById('StringGrid2');
+      const rows = [...grid.querySelectorAll('[role=row]')];
+      const newest = rows.filter((row) => row.children[0].textContent !== '').at(-1);
+      const view = grid.querySelector('.scroller').getBoundingClientRect();
+      const row = newest.getBoundingClientRect();
+      return { index: rows.indexOf(newest), inside: row.top >= view.top + 23 && row.bottom <= view.bottom + 0.5 };
+    });
+    assert.ok(visible.index > 6, `only ${visible.index} rows written`);
+    assert.ok(visible.inside, 'the newest step is out of sight');
+  });
+
+  it('the decimal separator follows the browser\'s language', async () => {
+    for (const [locale, separator] of [['de-DE', ','], ['de', ','], ['en-US', '.'], ['fr-FR', '.']]) {
+      const opened = await openPage({ query: 'seed=7', locale });
+      const path = ['start'];
+      walkOn(path, 1);
+      const expected = nativeGame('7', separator, path).at(-1);
+      await opened.page.click('#BitBtn3');
+      await opened.page.click(`#${path[1].replace('step ', 'CellButton')}`);
+      const state = await pageState(opened.page);
+      assert.equal(state.labels[4], expected.window.labels[4], locale);
+      assert.ok(state.labels[4].includes(separator), `${locale}: ${state.labels[4]}`);
+      await opened.context.close();
+    }
+  });
+});
+
+describe('seed in the address', () => {
+  const cases = [
+    { query: 'seed=0', valid: '0' },
+    { query: 'seed=18446744073709551615', valid: '18446744073709551615' },
+    { query: 'seed=007', valid: '7' },
+    { query: 'seed=18446744073709551616' },
+    { query: 'seed=-1' },
+    { query: 'seed=%2B7' },
+    { query: 'seed=7.0' },
+    { query: 'seed=abc' },
+    { query: 'seed=' },
+  ];
+  for (const { query, valid } of cases) {
+    it(`${query} ${valid ? 'draws the seed\'s terrain' : 'is refused in one line, with random terrains'}`, async () => {
+      const opened = await openPage({ query });
+      const notice = await opened.page.$eval('#notice', (p) => (p.hidden ? null : p.textContent));
+      const heights = (await pageState(opened.page)).cells.map((cell) => cell.button);
+      if (valid) {
+        assert.equal(notice, null);
+        assert.deepEqual(heights, nativeGame(valid, ',', [])[0].window.cells.map((cell) => cell.button));
+      } else {
+        assert.match(notice, /ist kein gültiger Startwert \(erlaubt: 0 bis 18446744073709551615\)/);
+        assert.equal(notice.split('\n').length, 1);
+        assert.ok(heights.every((h) => /^\d+$/.test(h)));
+      }
+      await assertQuiet(opened);
+    });
+  }
+
+  it('without a seed two openings draw different terrains', async () => {
+    const heights = [];
+    for (let i = 0; i < 2; ++i) {
+      const opened = await openPage();
+      heights.push((await pageState(opened.page)).cells.map((cell) => cell.button).join(' '));
+      await assertQuiet(opened);
+    }
+    assert.notEqual(heights[0], heights[1]);
+  });
+});

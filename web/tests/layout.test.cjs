@@ -1,0 +1,201 @@
+// At scale 1 every control lies where the design table puts it, with its
+// size, texts, fonts and colours; so do the cells and the status bar.
+
+const assert = require('node:assert/strict');
+const { after, before, describe, it } = require('node:test');
+const { assertQuiet, closeBrowser, openPage, pixelAt } = require('./support.cjs');
+
+after(closeBrowser);
+
+let opened;
+let design;
+before(async () => {
+  opened = await openPage({ query: 'seed=7' });
+  // The table as the module hands it to the page.
+  design = await opened.page.evaluate(() => JSON.parse(GreedyModule().designJson()));
+});
+
+// Boxes and looks as drawn, relative to the window's client area.
+async function drawn(selector) {
+  return opened.page.$$eval(selector, (elements) => {
+    const origin = document.getElementById('Form1').getBoundingClientRect();
+    return elements.map((element) => {
+      const box = element.getBoundingClientRect();
+      const style = getComputedStyle(element);
+      return {
+        id: element.id, left: box.left - origin.left, top: box.top - origin.top, width: box.width,
+        height: box.height, fontFamily: style.fontFamily, fontSize: style.fontSize, fontWeight: style.fontWeight,
+        fontStyle: style.fontStyle, color: style.color, text: element.innerText,
+      };
+    });
+  });
+}
+
+const rgb = (colour) => `rgb(${colour.join(', ')})`;
+
+// A control's place from the window's corner: its own plus its parents'.
+function absolute(name) {
+  const control = design.controls.find((c) => c.name === name);
+  if (!control) return { left: 0, top: 0 };
+  const parent = absolute(control.parent);
+  return { left: parent.left + control.rect.left, top: parent.top + control.rect.top };
+}
+
+function assertFont(box, font, what) {
+  const families = box.fontFamily.split(',').map((family) => family.trim().replace(/"/g, ''));
+  assert.deepEqual(families.slice(0, font.families.length), font.families, `${what} font families`);
+  assert.equal(box.fontSize, `${font.pixels}px`, `${what} font size`);
+  assert.equal(box.fontWeight, font.bold ? '700' : '400', `${what} bold`);
+  assert.equal(box.fontStyle, font.italic ? 'italic' : 'normal', `${what} italic`);
+}
+
+describe('layout at scale 1', () => {
+  it('the window has its designed client size', async () => {
+    const [form] = await drawn('#Form1');
+    const { width, height } = design.window.client;
+    assert.deepEqual([form.width, form.height], [width, height]);
+    const transform = await opened.page.$eval('#Form1', (f) => getComputedStyle(f).transform);
+    assert.equal(transform, 'none');
+  });
+
+  it('every fixed control at its place and size, with its font and colour', async () => {
+    for (const control of design.controls) {
+      const [box] = await drawn(`#${control.name}`);
+      const at = absolute(control.name);
+      const what = control.name;
+      assert.equal(box.left, at.left, `${what} left`);
+      assert.equal(box.top, at.top, `${what} top`);
+      if (control.kind === 'label') {
+        // Sized by its text.
+        assert.ok(box.width > 0 && box.height > 0, `${what} is empty`);
+      } else if (control.kind === 'staticText') {
+        assert.ok(box.width >= control.rect.width, `${what} narrower than designed`);
+        assert.equal(box.height, control.rect.height, `${what} height`);
+      } else {
+        assert.equal(box.width, control.rect.width, `${what} width`);
+        assert.equal(box.height, control.rect.height, `${what} height`);
+      }
+      assertFont(box, control.font || design.windowFont, what);
+      if (control.colour) assert.equal(box.color, rgb(control.colour), `${what} colour`);
+    }
+  });
+
+  it('captions and texts as designed, the accelerator underlined', async () => {
+    for (const control of design.controls) {
+      if (!['staticText', 'bitBtn', 'groupBox'].includes(control.kind)) continue;
+      const [box] = await drawn(control.kind === 'groupBox' ? `#${control.name} > .caption` : `#${control.name}`);
+      assert.equal(box.text.trim(), control.caption.replace('&', ''), control.name);
+    }
+    const underlined = await opened.page.$eval('#BitBtn1 u', (u) => u.textContent);
+    assert.equal(underlined, 'c');
+    const glyphs = await opened.page.$$eval('button.bitbtn', (buttons) => buttons.map((b) => !!b.querySelector('svg')));
+    assert.deepEqual(glyphs, [true, true, true]);
+  });
+
+  it('grids: caption row and first column in the fixed colour, rows 24 high, designed column widths', async () => {
+    for (const control of design.controls.filter((c) => c.kind === 'stringGrid')) {
+      const g = control.grid;
+      const name = control.name;
+      // As painted: the middle of each of the first three rows' cells.
+      const picture = await opened.page.locator(`#${name} .scroller`).screenshot();
+      for (let r = 0; r < 3; ++r) {
+        for (let c = 0; c < g.columns; ++c) {
+          const painted = pixelAt(picture, c * g.columnWidth + g.columnWidth - 6, r * g.rowHeight + 3);
+          const expected = r === 0 || c === 0 ? g.fixed : r === 1 && c === 1 ? design.palette.highlight
+            : g.background || design.palette.base;
+          assert.deepEqual(painted, expected, `${name} cell ${c},${r}`);
+        }
+        // The grid line below the row.
+        const line = pixelAt(picture, g.columnWidth + 10, r * g.rowHeight + g.rowHeight - 1);
+        assert.deepEqual(line, design.palette.midlight, `${name} line below row ${r}`);
+      }
+      const cells = await opened.page.$$eval(`#${name} [role=row]`, (rows) => rows.slice(0, 2).map((row) =>
+        [...row.children].map((cell) => {
+          const box = cell.getBoundingClientRect();
+          return { width: box.width, height: box.height, text: cell.textContent };
+        })));
+      assert.deepEqual(cells[0].map((cell) => cell.text), g.captions, `${name} captions`);
+      for (const [r, row] of cells.entries()) {
+        assert.equal(row.length, g.columns, `${name} columns`);
+        for (const [c, cell] of row.entries()) {
+          assert.deepEqual([cell.width, cell.height], [g.columnWidth, g.rowHeight], `${name} cell ${c},${r}`);
+        }
+      }
+      // Rows not written yet are drawn, not made: the grid is as high as all.
+      const rows = await opened.page.$eval(`#${name}`, (grid) =>
+        [Number(grid.getAttribute('aria-rowcount')), grid.querySelector('.scroller').scrollHeight]);
+      assert.deepEqual(rows, [g.rows, g.rows * g.rowHeight], `${name} rows`);
+      const scroll = await opened.page.$eval(`#${name} .scroller`, (scroller) => {
+        const style = getComputedStyle(scroller);
+        return [style.overflowX, style.overflowY, scroller.scrollHeight > scroller.clientHeight];
+      });
+      assert.deepEqual(scroll, ['hidden', 'auto', true], `${name} scrolls up and down only`);
+    }
+  });
+
+  it('list boxes have items of their designed height', async () => {
+    for (const control of design.controls.filter((c) => c.kind === 'listBox')) {
+      const heights = await opened.page.$$eval(`#${control.name} [role=option]`,
+        (items) => items.map((item) => item.getBoundingClientRect().height));
+      assert.ok(heights.length > 0, `${control.name} is empty`);
+      assert.ok(heights.every((h) => h === control.itemHeight), `${control.name} item heights ${heights[0]}`);
+    }
+  });
+
+  it('the board: each cell\'s button and panel at its place, the number label inside the panel', async () => {
+    const b = design.board;
+    const box = absolute(b.parent);
+    await opened.page.click('#BitBtn3'); // uncovers cell 120, so that a panel is drawn
+    const buttons = await drawn('button.cell');
+    assert.equal(buttons.length, b.side * b.side);
+    for (const [i, button] of buttons.entries()) {
+      const k = i + 1;
+      const left = box.left + b.left + b.pitch * (i % b.side);
+      const top = box.top + b.top + b.pitch * Math.floor(i / b.side);
+      if (k === 120) continue; // uncovered
+      assert.deepEqual([button.left, button.top, button.width, button.height], [left, top, b.cellSize, b.cellSize],
+        `cell ${k}`);
+      assertFont(button, design.windowFont, `cell ${k}`);
+    }
+    const [panel] = await drawn('#CellPanel120');
+    const [label] = await drawn('#CellLabel120');
+    assert.deepEqual([panel.left, panel.top, panel.width, panel.height],
+      [box.left + b.left + b.pitch * 7, box.top + b.top + b.pitch * 7, b.cellSize, b.cellSize]);
+    assert.deepEqual([label.left - panel.left, label.top - panel.top], [b.labelLeft, b.labelTop]);
+    assertFont(panel, b.panelFont, 'panel');
+    assertFont(label, b.labelFont, 'number label');
+    assert.equal(panel.color, rgb(b.startColour));
+    assert.equal(label.color, rgb(b.labelColour));
+    assert.equal(label.text, '120');
+  });
+
+  it('the status bar: along the bottom edge, its panels edge to edge, the last to the right edge', async () => {
+    const s = design.statusBar;
+    const { width, height } = design.window.client;
+    const [bar] = await drawn(`#${s.name}`);
+    assert.deepEqual([bar.left, bar.top, bar.width, bar.height], [0, height - s.height, width, s.height]);
+    const panels = await drawn(`#${s.name} > div`);
+    assert.equal(panels.length, s.texts.length);
+    let left = 0;
+    for (const [i, panel] of panels.entries()) {
+      const expected = i < s.widths.length ? s.widths[i] : width - left;
+      assert.deepEqual([panel.left, panel.width, panel.height], [left, expected, s.height], `panel ${i}`);
+      left += expected;
+      assertFont(panel, design.statusBarFont, `panel ${i}`);
+    }
+    assert.equal(panels[0].text, s.texts[0]);
+    assert.equal(panels[2].text, s.texts[2]);
+  });
+
+  it('the results carry their accessible names with the text shown', async () => {
+    const names = await opened.page.$$eval('.label', (labels) => labels.map((label) => [label.id, label.textContent]));
+    const named = Object.fromEntries(names);
+    for (const control of design.controls.filter((c) => c.kind === 'label' && c.accessibleName)) {
+      const shown = await opened.page.$eval(`#${control.name} span:not(.sr)`, (s) => s.textContent);
+      assert.equal(named[control.name], `${control.accessibleName}: ${shown}`, control.name);
+    }
+    assert.match(named.Label1, /^Zuletzt erreichtes Feld: /);
+    assert.match(named.Label4, /^Abstand zum Maximalwert: /);
+    await assertQuiet(opened);
+  });
+});
