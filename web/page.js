@@ -841,13 +841,24 @@
     });
 
     demo = new module.Demo(chooseSeed(), outputs);
-    const language = (navigator.language || '').toLowerCase();
-    demo.setDecimalSeparator(language === 'de' || language.startsWith('de-') ? ',' : '.');
+    demo.setDecimalSeparator(decimalSeparator());
     act('showFirstTerrain');
     closeButton.focus();
     document.body.dataset.ready = 'true';
     // After the frame that shows the first terrain.
     requestAnimationFrame(() => setTimeout(() => performance.mark('greedy:first-terrain-painted'), 0));
+  }
+
+  // The decimal separator of the browser's language, as the desktop takes
+  // its regional settings': one character, else a full stop.
+  function decimalSeparator() {
+    try {
+      const parts = new Intl.NumberFormat(navigator.language || undefined).formatToParts(1.5);
+      const decimal = parts.find((part) => part.type === 'decimal');
+      return decimal && decimal.value.length === 1 ? decimal.value : '.';
+    } catch (error) {
+      return '.';
+    }
   }
 
   start();

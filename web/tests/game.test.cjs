@@ -80,7 +80,7 @@ describe('seeded game', () => {
   });
 
   it('the decimal separator follows the browser\'s language', async () => {
-    for (const [locale, separator] of [['de-DE', ','], ['de', ','], ['en-US', '.'], ['fr-FR', '.']]) {
+    for (const [locale, separator] of [['de-DE', ','], ['de', ','], ['en-US', '.'], ['fr-FR', ','], ['en-GB', '.']]) {
       const opened = await openPage({ query: 'seed=7', locale });
       const path = ['start'];
       walkOn(path, 1);
