@@ -193,6 +193,20 @@
     });
   }
 
+  // Rows of grids and lists go in blocks of RowsPerBlock, each sized for the
+  // rows it holds, so that the browser can skip the blocks out of sight.
+  function appendInBlock(holder, blocks, index, row, width, rowHeight) {
+    let block = blocks[index];
+    if (!block) {
+      block = document.createElement('div');
+      block.className = 'block';
+      blocks.push(block);
+      holder.appendChild(block);
+    }
+    block.appendChild(row);
+    block.style.containIntrinsicSize = `${width}px ${block.childElementCount * rowHeight}px`;
+  }
+
   function setRowCount(grid, rows) {
     grid.rowCount = rows;
     grid.body.style.height = `${rows * grid.design.rowHeight}px`;
@@ -214,17 +228,8 @@
         grid.body.appendChild(element);
         continue;
       }
-      const index = Math.floor((row - 1) / RowsPerBlock);
-      let block = grid.blocks[index];
-      if (!block) {
-        block = document.createElement('div');
-        block.className = 'block';
-        grid.blocks.push(block);
-        grid.body.appendChild(block);
-      }
-      block.appendChild(element);
-      const rows = block.childElementCount;
-      block.style.containIntrinsicSize = `${grid.design.columns * grid.design.columnWidth}px ${rows * grid.design.rowHeight}px`;
+      appendInBlock(grid.body, grid.blocks, Math.floor((row - 1) / RowsPerBlock), element,
+        grid.design.columns * grid.design.columnWidth, grid.design.rowHeight);
     }
   }
 
@@ -435,17 +440,8 @@
     item.style.lineHeight = `${list.control.itemHeight}px`;
     item.textContent = text;
     // In blocks, as a grid's rows (see makeRows).
-    const index = Math.floor(list.items.length / RowsPerBlock);
-    let block = list.blocks[index];
-    if (!block) {
-      block = document.createElement('div');
-      block.className = 'block';
-      list.blocks.push(block);
-      list.scroller.appendChild(block);
-    }
-    block.appendChild(item);
-    block.style.containIntrinsicSize =
-      `${list.control.rect.width}px ${block.childElementCount * list.control.itemHeight}px`;
+    appendInBlock(list.scroller, list.blocks, Math.floor(list.items.length / RowsPerBlock), item,
+      list.control.rect.width, list.control.itemHeight);
     list.items.push(item);
   }
 
