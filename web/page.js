@@ -753,13 +753,16 @@
   }
 
   function buildQuestion() {
-    document.getElementById('CloseQuestionClose').addEventListener('click', () => question.close('close'));
+    // The lesson ends with the click itself: the dialog's close event comes
+    // a task later, and nothing may be pressed in between.
+    document.getElementById('CloseQuestionClose').addEventListener('click', () => {
+      question.close('close');
+      end();
+    });
     document.getElementById('CloseQuestionCancel').addEventListener('click', () => question.close('cancel'));
     question.addEventListener('close', () => {
-      if (question.returnValue === 'close') {
-        end();
+      if (ended)
         return;
-      }
       question.returnValue = '';
       if (focusBeforeQuestion && focusBeforeQuestion !== document.body && form.contains(focusBeforeQuestion) &&
           takesFocus(focusBeforeQuestion)) {
