@@ -1,10 +1,9 @@
 #include "app/command_line.h"
 
 #include "app/identity.h"
+#include "logic/seed.h"
 
-#include <charconv>
 #include <cstdio>
-#include <limits>
 #include <vector>
 
 namespace greedy::app {
@@ -99,8 +98,6 @@ std::optional<Found> Find(std::string_view arg)
     return std::nullopt;
 }
 
-std::string LargestSeed() { return std::to_string(std::numeric_limits<std::uint64_t>::max()); }
-
 std::string HelpText()
 {
     const std::string program = ProgramName;
@@ -108,7 +105,7 @@ std::string HelpText()
            "Zeigt die gierige Suche (Bergsteigen) auf einem Gelände aus 16 × 16 Feldern\n"
            "mit zufälligen Höhen.\n"
            "\n"
-           "  --seed N    Startwert N (0 bis " + LargestSeed() + ") für die Zufallshöhen:\n"
+           "  --seed N    Startwert N (" + SeedRange() + ") für die Zufallshöhen:\n"
            "              dasselbe N ergibt auf jedem Rechner dieselbe Folge von\n"
            "              Geländeprofilen. Ohne --seed kommt der Startwert von der Uhr.\n"
            "  --help      diese Hilfe zeigen und beenden\n"
@@ -130,21 +127,9 @@ CommandLine Missing(std::string_view arg, const Option& option)
 {
     if (arg.ends_with('='))
         arg.remove_suffix(1);
-    const std::string needs = option.effect == Effect::Seed ? "einen Startwert (0 bis " + LargestSeed() + ")"
+    const std::string needs = option.effect == Effect::Seed ? "einen Startwert (" + SeedRange() + ")"
                                                             : std::string(option.needs);
     return Error(std::string(arg) + " braucht " + needs);
-}
-
-// Plain decimal digits only: no sign, no spaces, nothing after the number.
-std::optional<std::uint64_t> SeedValue(std::string_view text)
-{
-    std::uint64_t value = 0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    // An unsigned from_chars takes neither a sign nor a space, nor nothing.
-    if (error != std::errc{} || stop != end)
-        return std::nullopt;
-    return value;
 }
 
 } // namespace
@@ -186,10 +171,9 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args)
         case Effect::Seed:
             if (result.seed)
                 return Error("--seed ist mehrfach angegeben");
-            result.seed = SeedValue(value);
+            result.seed = ParseSeed(value);
             if (!result.seed)
-                return Error(Quoted(value) + " ist kein gültiger Startwert für --seed (erlaubt: 0 bis " + LargestSeed()
-                             + ")");
+                return Error(Quoted(value) + " ist kein gültiger Startwert für --seed (erlaubt: " + SeedRange() + ")");
             break;
         case Effect::ChoosesDisplay:
         case Effect::None:

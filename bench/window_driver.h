@@ -87,7 +87,7 @@ public:
         QCoreApplication::processEvents();
     }
 
-    void PressNewProfile() { QTest::mouseClick(newTerrainButton_, Qt::LeftButton); }
+    void PressNewTerrain() { QTest::mouseClick(newTerrainButton_, Qt::LeftButton); }
     void PressStart() { QTest::mouseClick(startButton_, Qt::LeftButton); }
     void PressCell(CellNo k) { QTest::mouseClick(cells_[static_cast<std::size_t>(k - 1)], Qt::LeftButton); }
 

@@ -62,7 +62,7 @@ int main(int argc, char* argv[])
         window.PressStart();
         if (const greedy::CellNo k = window.PickOffered(pick); k != 0)
             window.PressCell(k);
-        window.PressNewProfile();
+        window.PressNewTerrain();
         greedy::bench::WindowDriver::Settle();
         if (closed == 100) {
             first = Measure();

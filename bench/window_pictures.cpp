@@ -68,7 +68,7 @@ int main(int argc, char* argv[])
             window.PressCell(k);
             picture("step");
         }
-        window.PressNewProfile();
+        window.PressNewTerrain();
         picture("terrain");
     }
     std::printf("%d states, %d pictures in %s (seed %llu)  %s\n", taken, 2 * taken, argv[1],

@@ -1,5 +1,5 @@
 // Speed of the window's handlers on the real window (offscreen): median and
-// p90 of "neues Geländeprofil" (CloseProfile) over 500 presses and of one
+// p90 of "neues Geländeprofil" (NewTerrain) over 500 presses and of one
 // walk step (StepTo) over 2000 steps, each three ways: the handler alone
 // (the window's clicked() slot), the whole mouse click (the button's own
 // press and release handling, which repaints the pressed button at once,
@@ -115,11 +115,11 @@ int main(int argc, char* argv[])
         greedy::bench::WindowDriver::Settle();
     };
 
-    Samples closeProfile;
+    Samples newTerrain;
     const long paintsBefore = paints.paints;
     for (int i = 0; i < presses; ++i) {
         walkAFewSteps(5);
-        Time(closeProfile, window, [&] { window.PressNewProfile(); });
+        Time(newTerrain, window, [&] { window.PressNewTerrain(); });
     }
     const long closePaints = paints.paints - paintsBefore;
 
@@ -127,7 +127,7 @@ int main(int argc, char* argv[])
     Samples step;
     while (static_cast<int>(step.handler.size()) < steps) {
         if (!window.CanStart()) {
-            window.PressNewProfile();
+            window.PressNewTerrain();
             greedy::bench::WindowDriver::Settle();
         }
         Time(startWalk, window, [&] { window.PressStart(); });
@@ -139,7 +139,7 @@ int main(int argc, char* argv[])
     std::printf("platform %s, screen %dx%d, window %dx%d shown\n", qPrintable(QGuiApplication::platformName()),
                 QGuiApplication::primaryScreen()->size().width(), QGuiApplication::primaryScreen()->size().height(),
                 window.Form().width(), window.Form().height());
-    Report("CloseProfile (BitBtn2)", closeProfile, 2.0, 5.0);
+    Report("NewTerrain (BitBtn2)", newTerrain, 2.0, 5.0);
     Report("StepTo (cell button)", step, 0.3, 0.5);
     Report("StartWalk (BitBtn3)", startWalk, 0, 0);
     std::printf("paint events during the %d new-profile presses and their walks: %ld\n", presses, closePaints);

@@ -25,7 +25,7 @@ int Demo::ProfilesAtStake() const
 // The order matters when drawing the new terrain fails halfway: what was
 // filed and cleared before stays shown, and the walk and profile number are
 // left as they were.
-void Demo::CloseProfile()
+void Demo::NewTerrain()
 {
     FileProfile(profiles_, terrain_.MaxHeight, out_, separator_);
     ClearStepTable(out_);

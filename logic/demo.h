@@ -21,10 +21,10 @@ public:
     void ShowFirstTerrain();    // GenerateTerrain, then ShowExtremes
     void StartWalk();           // "Startposition wählen"
     void StepTo(CellNo k);      // a cell button; ignored unless k is offered
-    // "neues Geländeprofil": files the current profile, shows a new terrain with the walk
-    // and its tracking cleared, shows the averages, moves on to the next
-    // profile.
-    void CloseProfile();
+    // "neues Geländeprofil": files the current profile, shows a new terrain
+    // with the walk and its tracking cleared, shows the averages, moves on to
+    // the next profile.
+    void NewTerrain();
 
     // How many profiles' results ending the program now would lose: every
     // profile filed so far, and the current one once its walk has left the

@@ -1,6 +1,9 @@
 #include "logic/messages.h"
 
 #include "logic/number_text.h"
+#include "logic/seed.h"
+
+#include <algorithm>
 
 namespace greedy {
 
@@ -35,6 +38,48 @@ std::string NewTerrainSpeech(int filed, std::string_view averageDistance, std::s
          + "zum Maximalwert " + std::string(averageDistance) + ", durchschnittlich " + std::string(averagePercent)
          + ".";
 }
+
+std::string CellName(CellNo cell, std::string_view height)
+{
+    std::string name = "Feld " + IntegerText(cell);
+    if (!height.empty())
+        name += ", Höhe " + std::string(height);
+    return name;
+}
+
+std::string NamedText(std::string_view name, std::string_view text)
+{
+    return std::string(name) + ": " + std::string(text);
+}
+
+std::string GridCellName(std::string_view caption, std::string_view text)
+{
+    if (text.empty())
+        return {};
+    return std::string(caption) + " " + std::string(text);
+}
+
+// One character is one code point of UTF-8: its first byte and the
+// continuation bytes (10xxxxxx) after it.
+std::string DecimalSeparator(std::string_view fromSettings)
+{
+    const auto continues = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; };
+    const bool single = !fromSettings.empty() && !continues(fromSettings.front())
+                     && std::all_of(fromSettings.begin() + 1, fromSettings.end(), continues);
+    return single ? std::string(fromSettings) : std::string(".");
+}
+
+std::string UnknownFailure() { return "Unbekannter Fehler"; }
+
+std::string UnusableSeedNotice(std::string_view given)
+{
+    return "„" + std::string(given) + "“ ist kein gültiger Startwert (erlaubt: " + SeedRange()
+         + "); die Geländeprofile sind zufällig.";
+}
+
+std::string LessonEnded() { return "Greedy-Algorithmus wurde beendet."; }
+
+std::string StartAgain() { return "Neu starten"; }
 
 std::string CloseQuestion(int profiles)
 {

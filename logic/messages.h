@@ -1,6 +1,7 @@
 #pragma once
-// Sentences the program says to the user besides what its controls show.
-// German, like the window; Qt-free, so that every front end says the same.
+// Sentences the program says to the user besides what its controls show,
+// and the rules by which it names what it shows. German, like the window;
+// Qt-free, so that every front end says the same.
 
 #include "logic/types.h"
 
@@ -22,6 +23,32 @@ std::string StepSpeech(CellNo cell, std::string_view height, std::string_view di
 
 // A new terrain after `filed` profiles, with the two averages as shown.
 std::string NewTerrainSpeech(int filed, std::string_view averageDistance, std::string_view averagePercent);
+
+// A cell button's name: "Feld 137, Höhe 92551", or "Feld 137" before the
+// cell has a height.
+std::string CellName(CellNo cell, std::string_view height);
+
+// A control named for what it shows, followed by what it shows now:
+// "Abstand zum Maximalwert: 12537".
+std::string NamedText(std::string_view name, std::string_view text);
+
+// A grid cell read with its column's caption, "Wert 15665", as a sighted
+// reader sees it; empty for an empty cell, which a reader names its own way.
+std::string GridCellName(std::string_view caption, std::string_view text);
+
+// The decimal separator for the numbers' texts from the one the user's
+// language or regional settings give: a single character, else a full stop.
+std::string DecimalSeparator(std::string_view fromSettings);
+
+// What a failure is called when it brings no text of its own.
+std::string UnknownFailure();
+
+// Where the page says why the seed it was given is not used.
+std::string UnusableSeedNotice(std::string_view given);
+
+// The page after "Schließen": a browser tab cannot close itself.
+std::string LessonEnded();
+std::string StartAgain();
 
 // Asked before the program closes while results would be lost; `profiles`
 // is how many profiles' results (at least 1).

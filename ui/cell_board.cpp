@@ -1,5 +1,6 @@
 #include "ui/cell_board.h"
 
+#include "logic/messages.h"
 #include "ui/cell_button.h"
 #include "ui/form_design.h"
 #include "ui/window_style.h"
@@ -181,7 +182,7 @@ void CellBoard::ShowPanelText(CellNo k)
     QLabel* panel = panels_[Index(k)];
     const QString& height = heights_[Index(k)];
     panel->setText(height);
-    panel->setAccessibleName(QStringLiteral("Feld %1, Höhe %2").arg(k).arg(height));
+    panel->setAccessibleName(QString::fromStdString(CellName(k, height.toStdString())));
 }
 
 // An offered cell's panel fills its background. Qt starts a repaint at the

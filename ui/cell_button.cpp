@@ -1,5 +1,7 @@
 #include "ui/cell_button.h"
 
+#include "logic/messages.h"
+
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleWidget>
@@ -79,7 +81,7 @@ void CellButton::SetHeight(const QString& height)
 QString CellButton::SpokenName() const
 {
     nameRead_ = true;
-    return QStringLiteral("Feld %1, Höhe %2").arg(cell_).arg(height_);
+    return QString::fromStdString(CellName(cell_, height_.toStdString()));
 }
 
 void CellButton::initStyleOption(QStyleOptionButton* option) const

@@ -133,10 +133,11 @@ std::vector<QWidget*> FixedControls::TabOrder() const
 FixedControls BuildFixedControls(QWidget* content, const std::vector<form::Control>& design)
 {
     FixedControls made;
-    made.byName_[content->objectName()] = content;
+    // Parents are named in the table by their design names.
+    std::map<std::string, QWidget*> byName{{content->objectName().toStdString(), content}};
     for (const form::Control& row : design) {
-        const auto parent = made.byName_.find(ToQString(row.parent));
-        if (parent == made.byName_.end())
+        const auto parent = byName.find(row.parent);
+        if (parent == byName.end())
             throw std::logic_error("the parent of " + row.name + " is not made before it");
         QWidget* control = Make(row, parent->second);
         control->setObjectName(ToQString(row.name));
@@ -145,7 +146,9 @@ FixedControls BuildFixedControls(QWidget* content, const std::vector<form::Contr
             control->setAccessibleName(ToQString(row.accessibleName));
         if (row.tabPosition > 0)
             made.byTabPosition_[row.tabPosition] = control;
-        made.byName_[control->objectName()] = control;
+        byName[row.name] = control;
+        if (row.role != form::Role::Frame && row.role != form::Role::Caption)
+            made.byRole_[row.role] = control;
     }
     return made;
 }

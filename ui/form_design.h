@@ -1,10 +1,10 @@
 #pragma once
-// Builds the window's fixed controls from the design table (ui/form_table.h),
+// Builds the window's fixed controls from the design table (form/design.h),
 // in the table's order (a later control lies over an earlier one where they
 // overlap). The cell board and the status bar are built by code of their
 // own, from the same table.
 
-#include "ui/form_table.h"
+#include "form/design.h"
 
 #include <QColor>
 #include <QFont>
@@ -24,16 +24,16 @@ QFont ToQFont(const form::Font& font);
 QRect ToQRect(const form::Rect& rect);
 QString ToQString(const std::string& text);
 
-// The controls made from a design, found by name.
+// The controls made from a design, found by what they are for.
 class FixedControls {
 public:
     template <typename T>
-    T* Get(const QString& name) const
+    T* Get(form::Role role) const
     {
-        const auto found = byName_.find(name);
-        T* control = found == byName_.end() ? nullptr : qobject_cast<T*>(found->second);
+        const auto found = byRole_.find(role);
+        T* control = found == byRole_.end() ? nullptr : qobject_cast<T*>(found->second);
         if (control == nullptr)
-            throw std::logic_error("the design has no such control: " + name.toStdString());
+            throw std::logic_error("the design has no control of this role and kind: " + form::ControlFor(role).name);
         return control;
     }
 
@@ -43,7 +43,7 @@ public:
 private:
     friend FixedControls BuildFixedControls(QWidget* content, const std::vector<form::Control>& design);
 
-    std::map<QString, QWidget*> byName_;
+    std::map<form::Role, QWidget*> byRole_; // roles of one control only
     std::map<int, QWidget*> byTabPosition_;
 };
 

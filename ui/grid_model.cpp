@@ -1,5 +1,7 @@
 #include "ui/grid_model.h"
 
+#include "logic/messages.h"
+
 #include <QBrush>
 
 #include <algorithm>
@@ -119,10 +121,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
 // own word for it.
 QString GridModel::SpokenCell(int column, int row) const
 {
-    const QString& text = texts_[Slot(column, row)];
-    if (text.isEmpty())
-        return {};
-    return texts_[Slot(column, 0)] + u' ' + text;
+    return QString::fromStdString(
+        GridCellName(texts_[Slot(column, 0)].toStdString(), texts_[Slot(column, row)].toStdString()));
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const

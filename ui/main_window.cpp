@@ -29,12 +29,21 @@
 
 namespace {
 
-bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
-
-bool IsPlainC(const QKeyEvent* key)
+// Whether `key` is what `rule` asks for, on its own: the rules with Alt are
+// the captions' mnemonics, which Qt matches itself before any key reaches a
+// control.
+bool Matches(const greedy::form::KeyRule& rule, const QKeyEvent* key, const QString& accelerator)
 {
-    return key->key() == Qt::Key_C
-        && (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+    using greedy::form::KeyPress;
+    if (rule.alt || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0)
+        return false;
+    switch (rule.key) {
+    case KeyPress::Enter:
+        return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    case KeyPress::Accelerator:
+        return !accelerator.isEmpty() && key->text().toLower() == accelerator;
+    }
+    return false;
 }
 
 } // namespace
@@ -67,7 +76,7 @@ MainWindow::MainWindow(HeightSource& heights, DecimalPointSource decimalPoint, Q
     BuildBoard();
     ApplyDecimalSeparator();
     RunHandler([this] { demo_.ShowFirstTerrain(); });
-    closeButton_->setFocus();
+    controls_.Get<QPushButton>(form::Role::CloseButton)->setFocus();
 }
 
 MainWindow::~MainWindow() = default;
@@ -86,18 +95,16 @@ void MainWindow::BuildControls()
     scrollArea_->setWidget(content);
     setCentralWidget(scrollArea_);
 
-    const FixedControls controls =
-        BuildFixedControls(content, form::Controls());
-    boardBox_ = controls.Get<QGroupBox>(QStringLiteral("GroupBox1"));
-    closeButton_ = controls.Get<QPushButton>(QStringLiteral("BitBtn1"));
-    newTerrainButton_ = controls.Get<QPushButton>(QStringLiteral("BitBtn2"));
-    startButton_ = controls.Get<QPushButton>(QStringLiteral("BitBtn3"));
-    fixedTabOrder_ = controls.TabOrder();
-    outputControls_ = OutputControlsOf(controls);
+    controls_ = BuildFixedControls(content, form::Controls());
+    boardBox_ = controls_.Get<QGroupBox>(form::Role::BoardBox);
+    fixedTabOrder_ = controls_.TabOrder();
+    outputControls_ = OutputControlsOf(controls_);
 
-    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
-    connect(newTerrainButton_, &QPushButton::clicked, this, &MainWindow::OnNewTerrainClicked);
-    connect(startButton_, &QPushButton::clicked, this, &MainWindow::OnStartClicked);
+    connect(controls_.Get<QPushButton>(form::Role::CloseButton), &QPushButton::clicked, this, &QWidget::close);
+    connect(controls_.Get<QPushButton>(form::Role::NewTerrainButton), &QPushButton::clicked, this,
+            &MainWindow::OnNewTerrain);
+    connect(controls_.Get<QPushButton>(form::Role::StartButton), &QPushButton::clicked, this,
+            &MainWindow::OnStart);
 }
 
 void MainWindow::BuildStatusBar()
@@ -160,17 +167,27 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    const bool isGrid = qobject_cast<StringGrid*>(watched) != nullptr;
-    const bool isList = qobject_cast<ListBox*>(watched) != nullptr;
-    const bool isButton = qobject_cast<QPushButton*>(watched) != nullptr;
-
-    if ((isGrid || isList) && IsEnter(key)) {
-        if (startButton_->isEnabled())
-            startButton_->click();
-        return true;
-    }
-    if ((isGrid || isButton) && IsPlainC(key)) {
-        closeButton_->click();
+    const auto focusIs = [watched](form::Focus focus) {
+        switch (focus) {
+        case form::Focus::Anywhere:
+            return true;
+        case form::Focus::Button:
+            return qobject_cast<QPushButton*>(watched) != nullptr;
+        case form::Focus::Grid:
+            return qobject_cast<StringGrid*>(watched) != nullptr;
+        case form::Focus::List:
+            return qobject_cast<ListBox*>(watched) != nullptr;
+        }
+        return false;
+    };
+    for (const form::KeyRule& rule : form::KeyRules()) {
+        const form::Control& pressed = form::ControlFor(rule.presses);
+        if (!Matches(rule, key, ToQString(form::AcceleratorOf(pressed.caption)))
+            || std::none_of(rule.where.begin(), rule.where.end(), focusIs))
+            continue;
+        auto* button = controls_.Get<QPushButton>(rule.presses);
+        if (button->isEnabled())
+            button->click();
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -198,11 +215,12 @@ bool MainWindow::ConfirmClose()
     const int atStake = demo_.ProfilesAtStake();
     if (atStake == 0 || sessionEnding_ || qGuiApp->isSavingSession())
         return true;
+    const form::QuestionDesign& design = form::Question();
     QMessageBox question(QMessageBox::Question, windowTitle(),
                          QString::fromStdString(CloseQuestion(atStake)), QMessageBox::NoButton, this);
-    question.setObjectName(QStringLiteral("CloseQuestion"));
-    QPushButton* close = question.addButton(QStringLiteral("Schließen"), QMessageBox::AcceptRole);
-    QPushButton* cancel = question.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    question.setObjectName(ToQString(design.name));
+    QPushButton* close = question.addButton(ToQString(design.closeCaption), QMessageBox::AcceptRole);
+    QPushButton* cancel = question.addButton(ToQString(design.cancelCaption), QMessageBox::RejectRole);
     question.setDefaultButton(cancel);
     question.setEscapeButton(cancel);
     question.exec();
@@ -211,16 +229,15 @@ bool MainWindow::ConfirmClose()
 
 void MainWindow::ApplyDecimalSeparator()
 {
-    const QString point = decimalPoint_();
-    demo_.SetDecimalSeparator(point.size() == 1 ? point.toStdString() : std::string("."));
+    demo_.SetDecimalSeparator(DecimalSeparator(decimalPoint_().toStdString()));
 }
 
-void MainWindow::OnNewTerrainClicked()
+void MainWindow::OnNewTerrain()
 {
-    RunHandler([this] { demo_.CloseProfile(); });
+    RunHandler([this] { demo_.NewTerrain(); });
 }
 
-void MainWindow::OnStartClicked()
+void MainWindow::OnStart()
 {
     RunHandler([this] { demo_.StartWalk(); });
 }
@@ -238,7 +255,7 @@ void MainWindow::RunHandler(const std::function<void()>& handler)
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());
     } catch (...) {
-        failure = QStringLiteral("Unbekannter Fehler");
+        failure = QString::fromStdString(UnknownFailure());
     }
     // Whatever the handler wrote before it failed is shown as well.
     outputs_.Flush();

@@ -4,6 +4,7 @@
 
 #include "logic/demo.h"
 #include "logic/terrain.h"
+#include "ui/form_design.h"
 #include "ui/window_outputs.h"
 
 #include <QMainWindow>
@@ -14,7 +15,6 @@
 #include <vector>
 
 class QGroupBox;
-class QPushButton;
 class QScrollArea;
 
 namespace greedy::ui {
@@ -48,8 +48,8 @@ private:
     void SetTabOrder();
     void ApplyDecimalSeparator();
 
-    void OnNewTerrainClicked();
-    void OnStartClicked();
+    void OnNewTerrain();
+    void OnStart();
     void OnCellClicked(CellNo k);
     // Runs one handler to the end: shows what it wrote and turns an escaping
     // exception into a message box instead of ending the program.
@@ -64,9 +64,7 @@ private:
 
     QScrollArea* scrollArea_ = nullptr;
     QGroupBox* boardBox_ = nullptr;
-    QPushButton* closeButton_ = nullptr;
-    QPushButton* newTerrainButton_ = nullptr;
-    QPushButton* startButton_ = nullptr;
+    FixedControls controls_;
     std::vector<QWidget*> fixedTabOrder_; // the fixed controls that are Tab stops
     std::vector<QWidget*> tabOrder_;      // the cell buttons, then those
     OutputControls outputControls_;

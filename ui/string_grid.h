@@ -3,7 +3,7 @@
 // fixed colour, with a current cell that the mouse and the arrow keys move
 // and extend to a block.
 
-#include "ui/form_table.h"
+#include "form/design.h"
 #include "ui/grid_model.h"
 
 #include <QColor>

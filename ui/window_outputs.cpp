@@ -1,5 +1,7 @@
 #include "ui/window_outputs.h"
 
+#include "form/design.h"
+#include "logic/messages.h"
 #include "ui/announcer.h"
 #include "ui/cell_board.h"
 #include "ui/form_design.h"
@@ -20,12 +22,12 @@ OutputControls OutputControlsOf(const FixedControls& controls)
 {
     OutputControls found;
     for (std::size_t i = 0; i < found.labels.size(); ++i)
-        found.labels[i] = controls.Get<QLabel>(QStringLiteral("Label%1").arg(i + 1));
+        found.labels[i] = controls.Get<QLabel>(form::RoleOf(static_cast<ResultLabel>(i + 1)));
     for (std::size_t i = 0; i < found.lists.size(); ++i)
-        found.lists[i] = controls.Get<ListBox>(QStringLiteral("ListBox%1").arg(i + 1));
+        found.lists[i] = controls.Get<ListBox>(form::RoleOf(static_cast<List>(i + 1)));
     for (std::size_t i = 0; i < found.grids.size(); ++i)
-        found.grids[i] = controls.Get<StringGrid>(QStringLiteral("StringGrid%1").arg(i + 1));
-    found.start = controls.Get<QPushButton>(QStringLiteral("BitBtn3"));
+        found.grids[i] = controls.Get<StringGrid>(form::RoleOf(static_cast<Grid>(i + 1)));
+    found.start = controls.Get<QPushButton>(form::Role::StartButton);
     return found;
 }
 
@@ -40,10 +42,20 @@ Control* ControlAt(const std::array<Control*, Count>& controls, int index, const
     return controls[static_cast<std::size_t>(index)];
 }
 
-// Label5 stands right of Label4 and Label7 right of Label6 (indices from 0).
-constexpr std::array<std::pair<std::size_t, std::size_t>, 2> ResultPairs{{{3, 4}, {5, 6}}};
+// The index of the label with `role` among Label1..Label7, counted from 0.
+std::size_t LabelIndex(form::Role role)
+{
+    for (int label = 1; label <= 7; ++label) {
+        if (form::RoleOf(static_cast<ResultLabel>(label)) == role)
+            return static_cast<std::size_t>(label - 1);
+    }
+    throw std::logic_error("no result label has the role of " + form::ControlFor(role).name);
+}
 
-QString SpokenName(const QString& what, const QString& text) { return what + QStringLiteral(": ") + text; }
+QString SpokenName(const QString& what, const QString& text)
+{
+    return QString::fromStdString(NamedText(what.toStdString(), text.toStdString()));
+}
 
 } // namespace
 
@@ -115,9 +127,9 @@ void WindowOutputs::ShowLabelText(std::size_t index, const QString& text)
     label->setText(text);
     label->adjustSize();
     // The right label of a pair is placed by the width of the left one.
-    for (const auto& [left, right] : ResultPairs) {
-        if (index == left)
-            KeepResultsApart(left, right);
+    for (const form::ResultPair& pair : form::ResultPairs()) {
+        if (index == LabelIndex(pair.left))
+            KeepResultsApart(index, LabelIndex(pair.right));
     }
     LabelState& state = labelStates_[index];
     state.changed = !state.what.isEmpty();
@@ -134,7 +146,7 @@ void WindowOutputs::KeepResultsApart(std::size_t left, std::size_t right)
     QLabel* second = controls_.labels[right];
     const QPoint designed = labelStates_[right].designedPlace;
     const int firstEnd = first->x() + first->width();
-    second->move(std::max(designed.x(), firstEnd + ResultGap), designed.y());
+    second->move(std::max(designed.x(), firstEnd + form::ResultGap), designed.y());
 }
 
 void WindowOutputs::SetLabel(ResultLabel label, std::string_view text)

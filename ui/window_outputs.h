@@ -40,14 +40,6 @@ class FixedControls;
 // grid, and BitBtn3. The status panels and the board are made elsewhere.
 OutputControls OutputControlsOf(const FixedControls& controls);
 
-// Two results side by side: the right one at its designed place as long as
-// the text of the one to its left leaves room, else this many pixels right of
-// the left label's end. With the glyphs' own side bearings that leaves about
-// 8 px of blank between the two numbers, and the widest texts the results
-// can show ("1.235E4" beside "100.00%") still end inside GroupBox3's
-// contents; one pixel more would not.
-inline constexpr int ResultGap = 3;
-
 class WindowOutputs final : public Outputs {
 public:
     // Must be called before the first write, with every label at its designed

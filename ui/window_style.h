@@ -1,6 +1,6 @@
 #pragma once
 // The window's font, its glyphs and icon, and colours set on one widget.
-// The colours and fonts themselves are in the design table (form_table.h).
+// The colours and fonts themselves are in the design table (form/design.h).
 
 #include <QColor>
 #include <QFont>

@@ -7,7 +7,7 @@
 #include "logic/messages.h"
 #include "logic/outputs.h"
 #include "logic/terrain.h"
-#include "ui/form_table.h"
+#include "form/design.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -320,7 +320,7 @@ public:
     std::string ShowFirstTerrain() { return Run([&] { demo_.ShowFirstTerrain(); }); }
     std::string StartWalk() { return Run([&] { demo_.StartWalk(); }); }
     std::string StepTo(int k) { return Run([&] { demo_.StepTo(k); }); }
-    std::string CloseProfile() { return Run([&] { demo_.CloseProfile(); }); }
+    std::string NewTerrain() { return Run([&] { demo_.NewTerrain(); }); }
     int ProfilesAtStake() const { return demo_.ProfilesAtStake(); }
 
 private:
@@ -356,7 +356,7 @@ EMSCRIPTEN_BINDINGS(greedy_page)
         .function("showFirstTerrain", &PageDemo::ShowFirstTerrain)
         .function("startWalk", &PageDemo::StartWalk)
         .function("stepTo", &PageDemo::StepTo)
-        .function("closeProfile", &PageDemo::CloseProfile)
+        .function("newTerrain", &PageDemo::NewTerrain)
         .function("profilesAtStake", &PageDemo::ProfilesAtStake);
 }
 

@@ -323,7 +323,7 @@
     }
     closeButton.setAttribute('aria-keyshortcuts', 'Alt+C');
     closeButton.addEventListener('click', pressClose);
-    elements.get('BitBtn2').addEventListener('click', () => act('closeProfile'));
+    elements.get('BitBtn2').addEventListener('click', () => act('newTerrain'));
     startButton.addEventListener('click', () => act('startWalk'));
   }
 

@@ -42,12 +42,12 @@ protected:
         for (const auto& plan : plans) {
             if (plan.walked)
                 demo().StartWalk();
-            demo().CloseProfile();
+            demo().NewTerrain();
         }
     }
 };
 
-TEST_F(ProfilesTest, CloseProfileFilesClearsRedrawsResetsAndAverages)
+TEST_F(ProfilesTest, NewTerrainFilesClearsRedrawsResetsAndAverages)
 {
     const TerrainHeights next = With(7, {{3, 9}, {4, 2}});
     Begin({With(100, {{120, 500}, {1, 1000}}), next});
@@ -58,7 +58,7 @@ TEST_F(ProfilesTest, CloseProfileFilesClearsRedrawsResetsAndAverages)
         for (int column = 0; column < 3; ++column)
             out.screen.grid[{Grid::Steps, column, row}] = "x";
 
-    demo().CloseProfile();
+    demo().NewTerrain();
 
     EXPECT_EQ(out.GridRow(Grid::Profiles, 1), (std::vector<std::string>{"1", "1000", "10.00 %"}));
     for (int row = 1; row <= StepRows; ++row)
@@ -102,12 +102,12 @@ TEST_F(ProfilesTest, CloseProfileFilesClearsRedrawsResetsAndAverages)
 // The order can be seen when the new terrain cannot be drawn: what came
 // before stays shown, what comes after is not done, and the walk and the
 // profile number stay as they were.
-TEST_F(ProfilesTest, CloseProfileThatFailsDrawingTheTerrainLeavesTheProfileOpen)
+TEST_F(ProfilesTest, NewTerrainThatFailsDrawingTheTerrainLeavesTheProfileOpen)
 {
     Begin({With(100, {{120, 500}, {1, 1000}})}, CellCount + 10);
     demo().StartWalk();
 
-    EXPECT_THROW(demo().CloseProfile(), std::runtime_error);
+    EXPECT_THROW(demo().NewTerrain(), std::runtime_error);
 
     EXPECT_EQ(out.GridRow(Grid::Profiles, 1), (std::vector<std::string>{"1", "1000", "50.00 %"}));
     EXPECT_EQ(out.GridRow(Grid::Steps, 1), (std::vector<std::string>{"", "", ""}));
@@ -138,7 +138,7 @@ TEST_F(ProfilesTest, TheFirstCloseShowsTheFirstProfileAsItsOwnAverage)
     demo().StepTo(121); // the maximum
     demo().StepTo(122); // and down again
 
-    demo().CloseProfile();
+    demo().NewTerrain();
 
     EXPECT_EQ(out.GridText(Grid::Profiles, 1, 1), "1000");
     EXPECT_EQ(out.GridText(Grid::Profiles, 2, 1), "30.00 %");
@@ -146,7 +146,7 @@ TEST_F(ProfilesTest, TheFirstCloseShowsTheFirstProfileAsItsOwnAverage)
     EXPECT_EQ(out.LabelText(ResultLabel::AveragePercent), "30.00%");
 }
 
-TEST_F(ProfilesTest, CloseProfileWritesNoOtherStringGrid3Row)
+TEST_F(ProfilesTest, NewTerrainWritesNoOtherStringGrid3Row)
 {
     Run({{1, 2}, {3, 4}});
     for (const auto& [key, text] : out.screen.grid) {
@@ -206,7 +206,7 @@ TEST_F(ProfilesTest, TheSeparatorReachesTheFiledRowAndTheAverages)
     Begin({With(0, {{1, 31840}, {120, 19303}}), SameEverywhere(1)});
     demo().SetDecimalSeparator(",");
     demo().StartWalk();
-    demo().CloseProfile();
+    demo().NewTerrain();
     EXPECT_EQ(out.GridText(Grid::Profiles, 2, 1), "60,63 %");
     EXPECT_EQ(out.LabelText(ResultLabel::AveragePercent), "60,63%");
     EXPECT_EQ(out.LabelText(ResultLabel::AverageDistance), "1,254E4"); // 12537
@@ -227,7 +227,7 @@ TEST_F(ProfilesTest, ProfilesPast256AreStillFiledAndCounted)
 
     for (int r = 1; r <= Count; ++r) {
         demo().StartWalk();
-        demo().CloseProfile();
+        demo().NewTerrain();
         if (r == 257) {
             // Averages over 1..257: height 25800, distance 39736, 39.3676757812 %.
             EXPECT_EQ(out.LabelText(ResultLabel::AverageDistance), "3.974E4");
@@ -295,7 +295,7 @@ TEST_F(ProfilesTest, RunningSumsGiveTheBitsOfSummingEveryProfileAgain)
         }
         const int r = demo.profiles().ProfileNo;
 
-        demo.CloseProfile();
+        demo.NewTerrain();
 
         Profiles again = demo.profiles();
         again.ProfileNo = r;
@@ -316,7 +316,7 @@ TEST_F(ProfilesTest, RunningSumsGiveTheBitsOfSummingEveryProfileAgain)
 }
 
 // What closing the program would lose, after a sequence of actions on the
-// peak terrain: "S" starts a walk, "104" and "88" step there, "N" asks for a
+// peak terrain: "start" starts a walk, "104" and "88" step there, "newTerrain" asks for a
 // new terrain.
 struct AtStakeCase {
     const char* name;
@@ -326,12 +326,12 @@ struct AtStakeCase {
 
 const std::vector<AtStakeCase> AtStakeCases{
     {"NothingAtStartUp", {}, 0},
-    {"AStartedWalkWithoutAStep", {"S"}, 0},
-    {"OneStep", {"S", "104"}, 1},
-    {"TwoSteps", {"S", "104", "88"}, 1},
-    {"AFiledProfileWithoutAWalk", {"N"}, 1},
-    {"AFiledWalkAndAFreshStart", {"S", "104", "N", "S"}, 1},
-    {"TwoFiledAndAStepOnTheThird", {"S", "104", "N", "N", "S", "104"}, 3},
+    {"AStartedWalkWithoutAStep", {"start"}, 0},
+    {"OneStep", {"start", "104"}, 1},
+    {"TwoSteps", {"start", "104", "88"}, 1},
+    {"AFiledProfileWithoutAWalk", {"newTerrain"}, 1},
+    {"AFiledWalkAndAFreshStart", {"start", "104", "newTerrain", "start"}, 1},
+    {"TwoFiledAndAStepOnTheThird", {"start", "104", "newTerrain", "newTerrain", "start", "104"}, 3},
 };
 
 void PrintTo(const AtStakeCase& c, std::ostream* os) { *os << c.name; }

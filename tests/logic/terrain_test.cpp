@@ -185,7 +185,7 @@ TEST_F(NewTerrainTest, EachNewTerrainReplacesTheListsInsteadOfAddingToThem)
                 demo().StartWalk();
                 demo().StepTo(121);
             }
-            demo().CloseProfile();
+            demo().NewTerrain();
         }
         EXPECT_EQ(out.Items(List::Heights), Texts(terrains[t].heights));
         EXPECT_EQ(out.Items(List::MaxCells), terrains[t].maxCells);
@@ -204,7 +204,7 @@ TEST_F(NewTerrainTest, CoversTheWholeBoardAgain)
     ASSERT_FALSE(out.HiddenCells().empty());
     ASSERT_FALSE(out.EnabledCells().empty());
 
-    demo().CloseProfile();
+    demo().NewTerrain();
 
     EXPECT_TRUE(out.HiddenCells().empty());
     EXPECT_TRUE(out.EnabledCells().empty());

@@ -278,7 +278,7 @@ TEST_F(WalkTest, Label1KeepsTheCellClickedLastAcrossStartAndNewTerrain)
     Begin({SameEverywhere(5)});
     demo().StartWalk();
     demo().StepTo(121);
-    demo().CloseProfile();
+    demo().NewTerrain();
     demo().StartWalk();
     EXPECT_EQ(out.LabelText(ResultLabel::LastCell), "121");
     EXPECT_EQ(out.GridText(Grid::Steps, 1, 1), "120") << "the new walk starts at row 1";
@@ -297,7 +297,7 @@ TEST_F(WalkTest, ANewSeparatorAppliesToTextsWrittenFromThenOn)
 }
 
 // What a screen reader is told: one sentence per action, with the numbers
-// as the window shows them. "S" starts the walk, "N" asks for a new terrain,
+// as the window shows them. "start" starts the walk, "newTerrain" asks for a new terrain,
 // a number steps there; the peak terrain puts 25000 at the start cell,
 // 19303 at cell 104 and its maximum 31840 at cell 200.
 struct SpeechCase {
@@ -310,18 +310,18 @@ struct SpeechCase {
 void PrintTo(const SpeechCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<SpeechCase> SpeechCases{
-    {"StartOfAWalk", {"S"}, ".", "Wanderung beginnt auf Feld 120, Höhe 25000. 8 Felder wählbar."},
-    {"AStep", {"S", "104"}, ".", "Feld 104, Höhe 19303. Abstand zum Maximalwert 12537, 60.63 %."},
-    {"AStepWithAComma", {"S", "104"}, ",", "Feld 104, Höhe 19303. Abstand zum Maximalwert 12537, 60,63 %."},
+    {"StartOfAWalk", {"start"}, ".", "Wanderung beginnt auf Feld 120, Höhe 25000. 8 Felder wählbar."},
+    {"AStep", {"start", "104"}, ".", "Feld 104, Höhe 19303. Abstand zum Maximalwert 12537, 60.63 %."},
+    {"AStepWithAComma", {"start", "104"}, ",", "Feld 104, Höhe 19303. Abstand zum Maximalwert 12537, 60,63 %."},
     // Cell 1 in the corner, with all three of its neighbours visited.
     {"TheEndOfAWalk",
-     {"S", "103", "86", "69", "52", "35", "18", "2", "17", "1"},
+     {"start", "103", "86", "69", "52", "35", "18", "2", "17", "1"},
      ".",
      "Feld 1, Höhe 10. Abstand zum Maximalwert 31830, 0.03 %. Kein Feld mehr wählbar, die Wanderung ist zu Ende."},
-    {"ANewTerrain", {"S", "104", "N"}, ".",
+    {"ANewTerrain", {"start", "104", "newTerrain"}, ".",
      "Neues Geländeprofil. 1 Profil abgelegt. Durchschnittlicher Abstand zum Maximalwert 1.254E4, "
      "durchschnittlich 60.63%."},
-    {"ANewTerrainAfterTwo", {"N", "S", "104", "N"}, ",",
+    {"ANewTerrainAfterTwo", {"newTerrain", "start", "104", "newTerrain"}, ",",
      "Neues Geländeprofil. 2 Profile abgelegt. Durchschnittlicher Abstand zum Maximalwert 6269, "
      "durchschnittlich 30,31%."},
 };

@@ -17,7 +17,7 @@ namespace greedy::testing {
 
 class DemoTest : public ::testing::Test {
 protected:
-    // Shows the first of `terrains`; each CloseProfile draws the next one, as
+    // Shows the first of `terrains`; each NewTerrain draws the next one, as
     // ScriptedHeights hands them out. Draw `failAt` fails (0: none).
     void Begin(std::vector<TerrainHeights> terrains, long failAt = 0)
     {
@@ -30,14 +30,14 @@ protected:
     // Throws std::bad_optional_access before Begin.
     Demo& demo() { return demo_.value(); }
 
-    // One action of a scripted lesson: "S" starts the walk, "N" asks for a
+    // One action of a scripted lesson: "start" starts the walk, "newTerrain" asks for a
     // new terrain, a number steps to that cell.
     void Act(const std::string& action)
     {
-        if (action == "S")
+        if (action == "start")
             demo().StartWalk();
-        else if (action == "N")
-            demo().CloseProfile();
+        else if (action == "newTerrain")
+            demo().NewTerrain();
         else
             demo().StepTo(std::stoi(action));
     }

@@ -186,7 +186,7 @@ struct Expected {
 
 // What an event should do, judged from its receiver before it is sent.
 struct Action {
-    enum Kind { None, Start, Step, Close } kind = None;
+    enum Kind { None, Start, Step, NewTerrain } kind = None;
     CellNo cell = 0;
 
     bool operator==(const Action&) const = default;
@@ -198,7 +198,7 @@ QString Describe(const Action& action)
     case Action::None: return QStringLiteral("nothing");
     case Action::Start: return QStringLiteral("start");
     case Action::Step: return QStringLiteral("step to %1").arg(action.cell);
-    case Action::Close: return QStringLiteral("new profile");
+    case Action::NewTerrain: return QStringLiteral("new profile");
     }
     return {};
 }
@@ -295,7 +295,7 @@ Action SoakTest::ExpectFromClick(QWidget* target) const
     if (IsCellButton(target, &k))
         return expected_.Offered(k) ? Action{Action::Step, k} : Action{};
     if (target == newTerrainButton_)
-        return {Action::Close};
+        return {Action::NewTerrain};
     if (target == startButton_)
         return expected_.Started() ? Action{} : Action{Action::Start};
     return {};
@@ -406,7 +406,7 @@ void SoakTest::TakeEffect(const Action& expected, const QString& what)
     const bool newTerrain = heights_->Count() != terrainsSeen_;
     if (newTerrain) {
         QCOMPARE(heights_->Count(), terrainsSeen_ + 1);
-        seen = {Action::Close};
+        seen = {Action::NewTerrain};
         expected_.File(shown_.reached, shown_.max, separator_);
         expected_.NewTerrain(heights_->Latest());
         terrainsSeen_ = heights_->Count();
@@ -610,7 +610,7 @@ void SoakTest::randomSession()
     qInfo("%ld events sent (%ld drawn and left out) in %lld ms: %ld walks started, %ld steps (longest walk %zu "
           "cells), %ld profiles closed, %ld events without effect",
           sent, leftOut, static_cast<long long>(clock.elapsed()), actions_[Action::Start], actions_[Action::Step],
-          longestWalk_, actions_[Action::Close], actions_[Action::None]);
+          longestWalk_, actions_[Action::NewTerrain], actions_[Action::None]);
     for (int r = 1; r <= static_cast<int>(expected_.filed.size()); ++r)
         CheckFiledRow(r);
 }

@@ -19,7 +19,7 @@ import time
 
 FIXED_SEED = 2718281828
 GAMES = 300
-ACTIONS = ("start", "step", "close", "separator", "quit")
+ACTIONS = ("start", "step", "newTerrain", "separator", "quit")
 
 
 def setting(name, default, least=0):

@@ -10,7 +10,7 @@
 //   game SEED SEPARATOR   a new run on RandomHeights(SEED), the first terrain shown
 //   start                 "Startposition wählen"
 //   step K                a click on cell K, whether it is offered or not
-//   close                 "neues Geländeprofil"
+//   newTerrain            "neues Geländeprofil"
 //   separator S           the decimal separator from now on
 //   quit                  closing the window: the profiles at stake, the question
 // Each action is echoed before its outputs as "> GAME.ACTION action", so a
@@ -240,9 +240,9 @@ void Act(std::string_view line, std::unique_ptr<Game>& game, int& gameNo, int& a
     } else if (words[0] == "step") {
         expectWords(2);
         game->demo.StepTo(Number<CellNo>(words[1], "cell number"));
-    } else if (words[0] == "close") {
+    } else if (words[0] == "newTerrain") {
         expectWords(1);
-        game->demo.CloseProfile();
+        game->demo.NewTerrain();
     } else if (words[0] == "separator") {
         expectWords(2);
         game->demo.SetDecimalSeparator(words[1]);
@@ -347,8 +347,8 @@ void WriteScripts(int games, std::uint64_t seed, const char* scriptPath)
                 game.demo.StartWalk();
                 break;
             case 3:
-                script << "close\n";
-                game.demo.CloseProfile();
+                script << "newTerrain\n";
+                game.demo.NewTerrain();
                 break;
             case 4: {
                 const std::string other = game.demo.DecimalSeparator() == "." ? "," : ".";

@@ -14,13 +14,13 @@ const asked = (page) => page.evaluate(() => !!document.getElementById('CloseQues
 async function play(page, actions) {
   for (const action of actions) {
     if (action === 'start') await page.click('#BitBtn3');
-    else if (action === 'close') await page.click('#BitBtn2');
+    else if (action === 'newTerrain') await page.click('#BitBtn2');
     else await page.click(`#CellButton${action.split(' ')[1]}`);
   }
 }
 
 describe('closing', () => {
-  for (const actions of [[], ['start'], ['close', 'close'], ['start', 'step 104'], ['start', 'step 104', 'close']]) {
+  for (const actions of [[], ['start'], ['newTerrain', 'newTerrain'], ['start', 'step 104'], ['start', 'step 104', 'newTerrain']]) {
     const expected = nativeGame('7', ',', [...actions, 'quit']).at(-1);
     it(`after ${JSON.stringify(actions)}: ${expected.atStake ? `asks for ${expected.atStake}` : 'ends at once'}`,
       async () => {

@@ -36,14 +36,14 @@ describe('seeded game', () => {
     // offers them, with a new terrain after each.
     const actions = ['start'];
     walkOn(actions, 4);
-    actions.push('close', 'start');
+    actions.push('newTerrain', 'start');
     walkOn(actions, 1);
-    actions.push('close');
+    actions.push('newTerrain');
     const states = nativeGame('7', ',', actions);
 
     for (const [i, action] of actions.entries()) {
       if (action === 'start') await page.click('#BitBtn3');
-      else if (action === 'close') await page.click('#BitBtn2');
+      else if (action === 'newTerrain') await page.click('#BitBtn2');
       else await page.click(`#CellButton${action.split(' ')[1]}`);
       const expected = states[i + 1];
       assert.deepEqual(await pageState(page), expected.window, `after ${action}`);

@@ -111,7 +111,7 @@ function apply(window, line) {
   }
 }
 
-// Plays `actions` ("start", "step 104", "close", "quit") on RandomHeights(seed)
+// Plays `actions` ("start", "step 104", "newTerrain", "quit") on RandomHeights(seed)
 // in the native build and returns, for the first terrain and after each
 // action, the window as the logic left it and the sentence it announced.
 function nativeGame(seed, separator, actions) {

@@ -1,12 +1,16 @@
 #pragma once
 // The window's design written down once, as plain data: the desktop window
 // builds its widgets from it and the web page its elements. Qt-free, so
-// that the page's build compiles it as it is.
+// that the page's build compiles it as it is. Both front ends find a control
+// by its role, what it is for; its design name is its object name and
+// element id, and only this table spells it.
 //
 // Places and sizes are pixels at 96 pixels per inch; a control's place is
 // measured from the outer top-left corner of its parent (a group box's frame
 // and caption band included). Fonts name the design's family first, then
 // families with the same metrics that stand in for it where it is missing.
+
+#include "logic/outputs.h"
 
 #include <array>
 #include <optional>
@@ -84,7 +88,42 @@ enum class Kind {
     StringGrid,
 };
 
+// The pictures left of a bitmap button's caption, one SVG file each in
+// data/glyphs (GlyphFile), drawn by both front ends.
 enum class Glyph { None, Close, Retry, Ok };
+// The file's name in data/glyphs, e.g. "close.svg"; empty for None.
+std::string GlyphFile(Glyph glyph);
+
+// What a control is for. Every control the program addresses has a role of
+// its own; frames and fixed captions share theirs, as nothing looks for them.
+enum class Role {
+    Frame,   // Panel1, the raised frame around everything
+    Caption, // a fixed text
+    BoardBox,
+    ControlsBox,
+    TrackingBox,
+    CloseButton,      // ends the program, asking first where results would be lost
+    NewTerrainButton, // files the profile and draws a new terrain
+    StartButton,      // starts the walk; the window's default button
+    LastCellResult,   // the results, one per ResultLabel
+    MaxHeightResult,
+    MinHeightResult,
+    DistanceResult,
+    PercentResult,
+    AverageDistanceResult,
+    AveragePercentResult,
+    HeightList, // the lists, one per List
+    MaxCellList,
+    MinCellList,
+    HeightGrid, // the grids, one per Grid
+    StepGrid,
+    ProfileGrid,
+};
+
+// The role of the control that shows a logic output.
+Role RoleOf(ResultLabel label);
+Role RoleOf(List list);
+Role RoleOf(Grid grid);
 
 struct GridDesign {
     int columns = 0;
@@ -100,6 +139,7 @@ struct GridDesign {
 
 struct Control {
     std::string name{}; // the design name, which is the control's object name
+    Role role = Role::Caption;
     Kind kind = Kind::Label;
     std::string parent{}; // a control made earlier, or the window's content
     Rect rect{};
@@ -118,6 +158,49 @@ struct Control {
 // an earlier one where they overlap.
 const std::vector<Control>& Controls();
 
+// The one control with `role`; throws std::logic_error for Frame and Caption,
+// which several controls share.
+const Control& ControlFor(Role role);
+
+// Two results side by side: the right one stands at its designed place as
+// long as the text of the left one leaves room, else `gap` pixels right of
+// the left one's end. With the glyphs' own side bearings that leaves about
+// 8 px of blank between the two numbers, and the widest texts the results
+// can show ("1.235E4" beside "100.00%") still end inside the tracking box;
+// one pixel more would not.
+struct ResultPair {
+    Role left;
+    Role right;
+};
+const std::vector<ResultPair>& ResultPairs();
+inline constexpr int ResultGap = 3;
+
+// Keys that press a button on behalf of the focused control, beyond the
+// platform's own (Space and Enter press the focused button).
+enum class KeyPress {
+    Enter,       // Return or keypad Enter
+    Accelerator, // the letter after "&" in the caption of the button pressed
+};
+enum class Focus {
+    Anywhere,
+    Button, // a bitmap button or a cell button
+    Grid,
+    List,
+};
+struct KeyRule {
+    KeyPress key;
+    bool alt = false;          // with Alt, else with no modifier but Shift
+    std::vector<Focus> where;  // the focused control is one of these
+    Role presses;              // a disabled button is not pressed; the key is used up all the same
+};
+// On the desktop a rule with Alt is the platform's own mnemonic, which the
+// caption's "&" sets up; the page follows every rule itself.
+const std::vector<KeyRule>& KeyRules();
+
+// The letter a caption marks as its accelerator ("S&chließen": "c"), lower
+// case, or empty where it marks none.
+std::string AcceleratorOf(const std::string& caption);
+
 // The window: its design name and title, the place and size of its client
 // area, and its content, which scrolls where the client area is smaller.
 struct WindowDesign {
@@ -128,7 +211,6 @@ struct WindowDesign {
     int contentWidth = 1345;
     int contentHeight = 8 + 785; // Panel1 and the space above it
 };
-inline constexpr int MinimumClientWidth = 1;
 
 const WindowDesign& Window();
 
@@ -166,5 +248,17 @@ struct StatusBarDesign {
 };
 
 const StatusBarDesign& StatusBar();
+
+// The question asked before closing where results would be lost: the
+// window's title as its title, the question from CloseQuestion
+// (logic/messages.h) as its text, and two buttons, of which the cancelling
+// one is the default and Esc's.
+struct QuestionDesign {
+    std::string name = "CloseQuestion";
+    std::string closeCaption = "Schließen";
+    std::string cancelCaption = "Abbrechen";
+};
+
+const QuestionDesign& Question();
 
 } // namespace greedy::form

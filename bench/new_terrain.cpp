@@ -1,5 +1,5 @@
 // Cost of one close ("neues Geländeprofil") early and late in a long run:
-// the median time of CloseProfile at profile 1 (each in a run of its own)
+// the median time of NewTerrain at profile 1 (each in a run of its own)
 // against the median at profiles 100,000 and after, in one run that closed
 // all profiles before, the two taken in turns. Needs only the logic library, no window: outputs go
 // to a sink that keeps nothing but a checksum of the texts.
@@ -65,7 +65,7 @@ void WalkOneStep(Demo& demo)
 double TimedClose(Demo& demo)
 {
     const auto start = Clock::now();
-    demo.CloseProfile();
+    demo.NewTerrain();
     return Microseconds(Clock::now() - start);
 }
 
@@ -87,7 +87,7 @@ int main(int argc, char** argv)
     const auto runStart = Clock::now();
     while (demo.profiles().ProfileNo < late) {
         WalkOneStep(demo);
-        demo.CloseProfile();
+        demo.NewTerrain();
     }
     const double run = Microseconds(Clock::now() - runStart) / 1e6;
 
