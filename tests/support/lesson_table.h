@@ -192,7 +192,7 @@ inline QJsonObject WithOutcomes(const QJsonObject& step, const QJsonObject& outc
 
 inline LessonStep Step(const QJsonObject& written, const QJsonObject& outcomes, const QString& where)
 {
-    static const QStringList fields{"about",    "outcome", "focusOn", "click",   "key",   "answer", "focus",
+    static const QStringList fields{"about", "outcome", "focusOn", "click", "key",   "answer", "focus",
                                     "focusAfterEach", "shown", "offered", "said", "asked", "open"};
     OnlyKnownFields(written, fields, where);
     const QJsonObject step = WithOutcomes(written, outcomes, where);
@@ -256,6 +256,8 @@ inline LessonStep Step(const QJsonObject& written, const QJsonObject& outcomes, 
         if (asked.contains(QStringLiteral("focus")))
             question.focus = Text(asked.value(QStringLiteral("focus")), in);
         result.asked = question;
+        if (result.answerKey.isEmpty() && result.answerClick.isEmpty())
+            Refuse(where, QStringLiteral("a question asked needs an answer"));
     }
     if (step.contains(QStringLiteral("open")))
         result.open = step.value(QStringLiteral("open")).toBool(true);
@@ -265,13 +267,15 @@ inline LessonStep Step(const QJsonObject& written, const QJsonObject& outcomes, 
 inline void AddSteps(const QString& name, const QHash<QString, QJsonObject>& lessons, const QJsonObject& outcomes,
                      std::vector<LessonStep>& steps, int depth)
 {
-    if (!lessons.contains(name))
-        Refuse(QStringLiteral("'%1'").arg(name), QStringLiteral("no such lesson"));
     if (depth > lessons.size())
         Refuse(QStringLiteral("'%1'").arg(name), QStringLiteral("lessons start from each other in a circle"));
     const QJsonObject lesson = lessons.value(name);
-    if (lesson.contains(QStringLiteral("from")))
-        AddSteps(lesson.value(QStringLiteral("from")).toString(), lessons, outcomes, steps, depth + 1);
+    if (lesson.contains(QStringLiteral("from"))) {
+        const QString from = lesson.value(QStringLiteral("from")).toString();
+        if (!lessons.contains(from))
+            Refuse(QStringLiteral("'%1'").arg(name), QStringLiteral("no lesson '%1' to start from").arg(from));
+        AddSteps(from, lessons, outcomes, steps, depth + 1);
+    }
     const QJsonArray written = lesson.value(QStringLiteral("steps")).toArray();
     for (int i = 0; i < written.size(); ++i) {
         const QString where = QStringLiteral("'%1', step %2").arg(name).arg(i + 1);
@@ -300,7 +304,8 @@ inline LessonTable ReadLessonTable(const QString& path)
     table.seed = root.value(QStringLiteral("seed")).toString().toULongLong(&isNumber);
     if (!isNumber)
         detail::Refuse(QStringLiteral("seed"), QStringLiteral("decimal digits expected"));
-    table.decimalSeparator = detail::Text(root.value(QStringLiteral("decimalSeparator")), QStringLiteral("decimalSeparator"));
+    table.decimalSeparator =
+        detail::Text(root.value(QStringLiteral("decimalSeparator")), QStringLiteral("decimalSeparator"));
     const QJsonObject outcomes = root.value(QStringLiteral("outcomes")).toObject();
 
     QHash<QString, QJsonObject> byName;

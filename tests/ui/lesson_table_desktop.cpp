@@ -44,23 +44,20 @@ struct KeyStroke {
 
 KeyStroke DesktopKey(const QString& name)
 {
-    if (name == "Tab")
-        return {Qt::Key_Tab, Qt::NoModifier};
-    if (name == "Shift+Tab")
-        return {Qt::Key_Backtab, Qt::ShiftModifier};
-    if (name == "Space")
-        return {Qt::Key_Space, Qt::NoModifier};
-    if (name == "Return")
-        return {Qt::Key_Return, Qt::NoModifier};
-    if (name == "keypad Enter")
-        return {Qt::Key_Enter, Qt::KeypadModifier};
-    if (name == "Esc")
-        return {Qt::Key_Escape, Qt::NoModifier};
-    if (name == "c")
-        return {Qt::Key_C, Qt::NoModifier};
-    if (name == "Alt+C")
-        return {Qt::Key_C, Qt::AltModifier};
-    throw std::logic_error("no desktop key for " + name.toStdString());
+    static const QHash<QString, KeyStroke> keys{
+        {"Tab", {Qt::Key_Tab, Qt::NoModifier}},
+        {"Shift+Tab", {Qt::Key_Backtab, Qt::ShiftModifier}},
+        {"Space", {Qt::Key_Space, Qt::NoModifier}},
+        {"Return", {Qt::Key_Return, Qt::NoModifier}},
+        {"keypad Enter", {Qt::Key_Enter, Qt::KeypadModifier}},
+        {"Esc", {Qt::Key_Escape, Qt::NoModifier}},
+        {"c", {Qt::Key_C, Qt::NoModifier}},
+        {"Alt+C", {Qt::Key_C, Qt::AltModifier}},
+    };
+    const auto found = keys.find(name);
+    if (found == keys.end())
+        throw std::logic_error("no desktop key for " + name.toStdString());
+    return *found;
 }
 
 // The step's answer to the question; Esc, the question's escape route,
@@ -113,7 +110,15 @@ class LessonTableDesktop : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { table_ = ReadLessonTable(QStringLiteral(GREEDY_LESSONS_FILE)); }
+    // GREEDY_LESSONS names another table, as for the page's player.
+    void initTestCase()
+    {
+        try {
+            table_ = ReadLessonTable(qEnvironmentVariable("GREEDY_LESSONS", QStringLiteral(GREEDY_LESSONS_FILE)));
+        } catch (const std::runtime_error& refused) {
+            QFAIL(refused.what());
+        }
+    }
 
     void init()
     {
@@ -142,9 +147,10 @@ private slots:
         for (std::size_t i = 0; i < played.steps.size(); ++i) {
             const QString failure = PlayStep(played.steps[i]);
             if (!failure.isEmpty()) {
-                QFAIL(qPrintable(QStringLiteral("lesson '%1', step %2 (%3; %4): %5")
+                QFAIL(qPrintable(QStringLiteral("lesson '%1', step %2 of %3 (in the table %4; %5): %6")
                                      .arg(played.name)
                                      .arg(i + 1)
+                                     .arg(played.steps.size())
                                      .arg(played.steps[i].origin, played.steps[i].Action(), failure)));
             }
         }
@@ -182,10 +188,10 @@ private:
             Check(step, answerer.Seen(), differences);
             if (!step.focusAfterEach.isEmpty())
                 differences.Compare(QStringLiteral("focus"), FocusedName(), step.focusAfterEach[press]);
-            if (differences.Any()) {
-                return presses == 1 ? differences.Text()
-                                    : QStringLiteral("press %1 of %2: %3").arg(press + 1).arg(presses).arg(differences.Text());
-            }
+            if (differences.Any() && presses == 1)
+                return differences.Text();
+            if (differences.Any())
+                return QStringLiteral("press %1 of %2: %3").arg(press + 1).arg(presses).arg(differences.Text());
         }
         return {};
     }
@@ -216,11 +222,14 @@ private:
                 differences.Compare(QStringLiteral("question's buttons"), seen.buttons, *step.asked->buttons);
             if (step.asked->focus)
                 differences.Compare(QStringLiteral("question's focus"), seen.focused, *step.asked->focus);
+            if (seen.leftOpen)
+                differences.Add(QStringLiteral("the question is still open after the answer"));
         }
         differences.Compare(QStringLiteral("said"), listener_->Take(),
                             step.said.isEmpty() ? QStringList() : QStringList{step.said});
         if (form.isVisible() != step.open) {
-            differences.Add(step.open ? QStringLiteral("the window has closed") : QStringLiteral("the window is still open"));
+            differences.Add(step.open ? QStringLiteral("the program has ended")
+                                      : QStringLiteral("the program is still open"));
             return;
         }
         if (!step.open)
