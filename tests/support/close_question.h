@@ -21,6 +21,7 @@ struct QuestionSeen {
     QStringList buttons;
     QString focused;     // the text of the button that had the focus
     QString defaultName; // the text of the default button
+    bool leftOpen = false; // the answer did not take the question away
 };
 
 // Answers the next question box that comes up while this object lives, by
@@ -73,7 +74,8 @@ private:
             answer_(*box);
             // An answer that leaves the box up is taken back by its escape
             // route, so that the test goes on and sees the window.
-            if (box != nullptr && box->isVisible())
+            seen_.leftOpen = box != nullptr && box->isVisible();
+            if (seen_.leftOpen)
                 QTimer::singleShot(0, box, [box] { box->reject(); });
         });
         timer_.start();

@@ -1,5 +1,7 @@
 // "Schließen" asks first where results would be lost, with the desktop's
-// question; then the lesson ends and a link starts it again.
+// question; then the lesson ends and a link starts it again. The answers to
+// the question are lessons of tests/lessons/lessons.json, which both front
+// ends play.
 
 const assert = require('node:assert/strict');
 const { after, describe, it } = require('node:test');
@@ -38,28 +40,6 @@ describe('closing', () => {
         assert.equal(await focused(page), 'CloseQuestionCancel');
         await assertQuiet(opened);
       });
-  }
-
-  for (const [answer, closes] of [['Escape', false], ['Enter', false], ['Space', false], ['click Abbrechen', false],
-    ['click Schließen', true]]) {
-    it(`${answer} on the question ${closes ? 'ends the lesson' : 'keeps it, with its results'}`, async () => {
-      const opened = await openPage({ query: 'seed=7' });
-      const { page } = opened;
-      await play(page, ['start', 'step 104']);
-      await page.keyboard.press('Alt+KeyC');
-      assert.ok(await asked(page));
-      if (answer === 'click Abbrechen') await page.click('#CloseQuestionCancel');
-      else if (answer === 'click Schließen') await page.click('#CloseQuestionClose');
-      else await page.keyboard.press(answer);
-      assert.equal(await ended(page), closes);
-      assert.equal(await asked(page), false);
-      if (!closes) {
-        // The walk goes on: 104's neighbours are still offered.
-        const offered = await page.$$eval('button.cell:not([hidden]):not(:disabled)', (b) => b.length);
-        assert.ok(offered > 0);
-        await assertQuiet(opened);
-      }
-    });
   }
 
   it('the ended lesson says so and links to a new start of the same address', async () => {
