@@ -12,7 +12,7 @@ let design;
 before(async () => {
   opened = await openPage({ query: 'seed=7' });
   // The table as the module hands it to the page.
-  design = await opened.page.evaluate(() => JSON.parse(GreedyModule().designJson()));
+  design = await opened.page.evaluate(() => GreedyModule().design());
 });
 
 // Boxes and looks as drawn, relative to the window's client area.
