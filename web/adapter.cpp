@@ -3,88 +3,31 @@
 // out without a second copy of any place, size, key or caption; the logic's
 // text rules, so that the page says what the desktop says; and a
 // demonstration whose outputs go to a JavaScript object that has one method
-// per Outputs call.
+// per Outputs call (page_outputs.h).
 
 #include "logic/demo.h"
 #include "logic/messages.h"
-#include "logic/outputs.h"
 #include "logic/seed.h"
 #include "logic/terrain.h"
-#include "form/design.h"
 #include "web/page_design.h"
+#include "web/page_outputs.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 namespace greedy::web {
 
 namespace {
 
 using emscripten::val;
-
-// Every output goes to the page's object, one method per call. The control
-// written to goes as its role's name; cells as their numbers 1..256. Where
-// the desktop names what a control shows by a rule of logic/messages.h, the
-// name goes along.
-class PageOutputs final : public Outputs {
-public:
-    explicit PageOutputs(val target) : target_(std::move(target)) {}
-
-    void SetLabel(ResultLabel label, std::string_view text) override
-    {
-        target_.call<void>("setLabel", Role(form::RoleOf(label)), std::string(text));
-    }
-    void AppendToList(List list, std::string_view text) override
-    {
-        target_.call<void>("appendToList", Role(form::RoleOf(list)), std::string(text));
-    }
-    void EmptyList(List list) override { target_.call<void>("emptyList", Role(form::RoleOf(list))); }
-    void SetGridCell(Grid grid, int column, int row, std::string_view text) override
-    {
-        const form::Role role = form::RoleOf(grid);
-        const std::vector<std::string>& captions = form::ControlFor(role).grid->captions;
-        const std::string caption = column >= 0 && column < static_cast<int>(captions.size()) ? captions[column] : "";
-        target_.call<void>("setGridCell", Role(role), column, row, std::string(text), GridCellName(caption, text));
-    }
-    void SetStatusPanel(int panel, std::string_view text) override
-    {
-        target_.call<void>("setStatusPanel", panel, std::string(text));
-    }
-    void SetStartEnabled(bool enabled) override { target_.call<void>("setStartEnabled", enabled); }
-    void SetPanelText(CellNo k, std::string_view text) override
-    {
-        target_.call<void>("setPanelText", k, std::string(text));
-    }
-    void SetPanelColour(CellNo k, CellColour colour) override
-    {
-        target_.call<void>("setPanelColour", k, colour == CellColour::Green ? std::string("green") : std::string("red"));
-    }
-    void SetButtonText(CellNo k, std::string_view text) override
-    {
-        target_.call<void>("setButtonText", k, std::string(text), CellName(k, text));
-    }
-    void SetButtonVisible(CellNo k, bool visible) override { target_.call<void>("setButtonVisible", k, visible); }
-    void SetButtonEnabled(CellNo k, bool enabled) override { target_.call<void>("setButtonEnabled", k, enabled); }
-    void DisableAllButtons() override { target_.call<void>("disableAllButtons"); }
-    void SetCellLabelText(CellNo k, std::string_view text) override
-    {
-        target_.call<void>("setCellLabelText", k, std::string(text));
-    }
-    void Announce(std::string_view text) override { target_.call<void>("announce", std::string(text)); }
-
-private:
-    static val Role(form::Role role) { return val(RoleName(role)); }
-
-    val target_;
-};
 
 // One run on the page: its own heights, outputs and demonstration, as the
 // desktop's window has. Each action returns what went wrong, or nothing:
@@ -93,7 +36,8 @@ class PageDemo {
 public:
     // `seed` as SeedOf gives it: the page draws one itself where it has none.
     PageDemo(const std::string& seed, val outputs)
-        : heights_(ParseSeed(seed).value_or(0)), outputs_(std::move(outputs)), demo_(heights_, outputs_)
+        : heights_(ParseSeed(seed).value_or(0)), outputs_(MakePageOutputs(std::move(outputs))),
+          demo_(heights_, *outputs_)
     {
     }
 
@@ -123,7 +67,7 @@ private:
     }
 
     RandomHeights heights_;
-    PageOutputs outputs_;
+    std::unique_ptr<Outputs> outputs_;
     Demo demo_;
 };
 

@@ -6,7 +6,7 @@
 // high as the next.
 'use strict';
 
-const Blocks = {
+const Blocks = Object.freeze({
   RowsPerBlock: 16,
 
   // Puts `row` into block `index` of `blocks` (a block made where missing).
@@ -21,4 +21,4 @@ const Blocks = {
     block.appendChild(row);
     block.style.containIntrinsicSize = `${width}px ${block.childElementCount * rowHeight}px`;
   },
-};
+});

@@ -17,19 +17,18 @@ using emscripten::val;
 val Text(const std::string& text) { return val(text); }
 val Name(const char* name) { return val(name); }
 
-// Builds an object field by field: Object().With("left", 1).With(...). Out
-// of line, as the page's size counts more than the few calls made once.
+// Builds an object field by field: Object().With("left", 1).With(...).
 class Object {
 public:
     Object() : object_(val::object()) {}
-    [[gnu::noinline]] Object& With(const char* key, const val& value)
+    Object& With(const char* key, const val& value)
     {
         object_.set(key, value);
         return *this;
     }
-    [[gnu::noinline]] Object& With(const char* key, const std::string& text) { return With(key, Text(text)); }
-    [[gnu::noinline]] Object& With(const char* key, int number) { return With(key, val(number)); }
-    [[gnu::noinline]] Object& With(const char* key, bool flag) { return With(key, val(flag)); }
+    Object& With(const char* key, const std::string& text) { return With(key, Text(text)); }
+    Object& With(const char* key, int number) { return With(key, val(number)); }
+    Object& With(const char* key, bool flag) { return With(key, val(flag)); }
     // Only by copy: a val made directly from an Object would take it as a
     // C++ value of its own.
     operator val() const { return object_; }
