@@ -1,22 +1,24 @@
 // Speed of the page in headless Chromium: opening it from disk until the
 // first terrain is painted, and a step from the click until it is painted;
-// and the file's size. Prints figures, asserts nothing.
+// and the file's size. Prints figures, asserts nothing. Every mark is set
+// from here, from outside the page.
 //
 //   NODE_PATH=build-web/web/tests/driver/node_modules \
 //     node bench/web_speed.cjs [build-web/greedy-algorithmus.html] [openings=31] [steps=200]
 //
-// The driver is the page tests' (make test installs it from their lockfile).
+// The driver, the browser and the page's copy in an empty folder are the page
+// tests' (web/tests/support.cjs; make test installs the driver from their
+// lockfile). GREEDY_CHROMIUM names another browser than /usr/bin/chromium.
 
 const childProcess = require('node:child_process');
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
-const { pathToFileURL } = require('node:url');
-const { chromium } = require('playwright-core');
 
-const pagePath = process.argv[2] || 'build-web/greedy-algorithmus.html';
+const pagePath = path.resolve(process.argv[2] || 'build-web/greedy-algorithmus.html');
 const openings = Number(process.argv[3] || 31);
 const steps = Number(process.argv[4] || 200);
+process.env.GREEDY_PAGE = pagePath;
+const { closeBrowser, launch, openPage } = require('../web/tests/support.cjs');
 
 function commit() {
   try {
@@ -35,22 +37,27 @@ const median = (values) => {
 const quantile = (values, q) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(q * values.length))];
 const ms = (value) => `${value.toFixed(1)} ms`;
 
-(async () => {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'greedy-bench-'));
-  const copy = path.join(folder, 'greedy-algorithmus.html');
-  fs.copyFileSync(pagePath, copy);
-  const url = pathToFileURL(copy).href;
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox', '--disable-gpu'] });
+// Run in the page before its scripts: a mark in the task after the frame
+// that follows the page's ready signal, i.e. once the first terrain is
+// painted. The observer's callback runs as soon as the page's start-up
+// script has set the signal.
+function markFirstTerrainPainted() {
+  new MutationObserver((changes, observer) => {
+    if (!document.body || !document.body.dataset.ready) return;
+    observer.disconnect();
+    requestAnimationFrame(() => setTimeout(() => performance.mark('bench:first-terrain-painted'), 0));
+  }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-ready'] });
+}
 
-  // Opening: navigation start to the page's mark set after the frame that
-  // shows the first terrain. One unmeasured opening first.
+(async () => {
+  const browser = await launch();
+
+  // Opening: navigation start to the mark. One unmeasured opening first.
   const opened = [];
   for (let i = 0; i <= openings; ++i) {
-    const context = await browser.newContext({ viewport: { width: 1920, height: 1080 }, locale: 'de-DE' });
-    const page = await context.newPage();
-    await page.goto(`${url}?seed=${i}`);
+    const { page, context } = await openPage({ query: `seed=${i}`, initScript: markFirstTerrainPainted });
     const painted = await page.waitForFunction(() => {
-      const [mark] = performance.getEntriesByName('greedy:first-terrain-painted');
+      const [mark] = performance.getEntriesByName('bench:first-terrain-painted');
       return mark ? mark.startTime : 0;
     });
     if (i > 0) opened.push(await painted.jsonValue());
@@ -59,10 +66,7 @@ const ms = (value) => `${value.toFixed(1)} ms`;
 
   // Steps: real mouse clicks on offered cells, a new terrain when a walk has
   // none left to offer.
-  const context = await browser.newContext({ viewport: { width: 1920, height: 1080 }, locale: 'de-DE' });
-  const page = await context.newPage();
-  await page.goto(`${url}?seed=7`);
-  await page.waitForSelector('body[data-ready]', { state: 'attached' });
+  const { page } = await openPage({ query: 'seed=7' });
   await page.click('#BitBtn3');
   // Two ways to walk. The lesson's: the greedy rule, to the highest offered
   // cell while it is higher than the cell reached, then a new terrain. The
@@ -144,8 +148,7 @@ const ms = (value) => `${value.toFixed(1)} ms`;
   }
   const cpuGreedy = await cpuTimes(true);
   const cpuLongest = await cpuTimes(false);
-  await browser.close();
-  fs.rmSync(folder, { recursive: true, force: true });
+  await closeBrowser();
 
   const stamp = `[commit ${commit()}, chromium headless]`;
   console.log(`file size: ${fs.statSync(pagePath).size} bytes ${stamp}`);

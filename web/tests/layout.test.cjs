@@ -2,6 +2,8 @@
 // size, texts, fonts and colours; so do the cells and the status bar.
 
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
 const { after, before, describe, it } = require('node:test');
 const { assertQuiet, closeBrowser, openPage, pixelAt } = require('./support.cjs');
 
@@ -12,7 +14,7 @@ let design;
 before(async () => {
   opened = await openPage({ query: 'seed=7' });
   // The table as the module hands it to the page.
-  design = await opened.page.evaluate(() => JSON.parse(GreedyModule().designJson()));
+  design = await opened.page.evaluate(() => GreedyModule().design());
 });
 
 // Boxes and looks as drawn, relative to the window's client area.
@@ -90,6 +92,35 @@ describe('layout at scale 1', () => {
     assert.equal(underlined, 'c');
     const glyphs = await opened.page.$$eval('button.bitbtn', (buttons) => buttons.map((b) => !!b.querySelector('svg')));
     assert.deepEqual(glyphs, [true, true, true]);
+  });
+
+  it('each bitmap button draws the glyph file the table names; disabled, in lighter grey', async () => {
+    const buttons = design.controls.filter((c) => c.kind === 'bitBtn');
+    for (const control of buttons) {
+      const file = fs.readFileSync(path.join(__dirname, '..', '..', 'data', 'glyphs', control.glyph), 'utf8');
+      const shapes = [...file.matchAll(/<path d="([^"]+)"/g)].map((match) => match[1]);
+      const drawn = await opened.page.$$eval(`#${control.name} svg path`,
+        (paths) => paths.map((p) => p.getAttribute('d')));
+      assert.ok(shapes.length > 0, control.glyph);
+      assert.deepEqual(drawn, shapes, `${control.name} draws ${control.glyph}`);
+    }
+    // The start button's glyph, before and after the button is disabled.
+    const start = design.controls.find((c) => c.role === 'startButton');
+    const own = await openPage({ query: 'seed=7' });
+    const picture = () => own.page.locator(`#${start.name} svg`).screenshot();
+    const pixels = (png) => {
+      const [width, height] = [png.readUInt32BE(16), png.readUInt32BE(20)]; // from the header
+      return Array.from({ length: width * height }, (_, i) => pixelAt(png, i % width, Math.floor(i / width)));
+    };
+    const enabled = pixels(await picture());
+    await own.page.click(`#${start.name}`);
+    const disabled = pixels(await picture());
+    assert.ok(enabled.some(([r, g, b]) => g > r + 40 && g > b + 40), 'the enabled glyph is green');
+    assert.ok(disabled.every(([r, g, b]) => Math.max(r, g, b) - Math.min(r, g, b) <= 2), 'the disabled glyph is grey');
+    const darkest = (all) => Math.min(...all.map(([r, g, b]) => (r + g + b) / 3));
+    assert.ok(darkest(disabled) > darkest(enabled) + 40, `darkest ${darkest(disabled)}, enabled ${darkest(enabled)}`);
+    await assertQuiet(own);
+    await own.context.close();
   });
 
   it('grids: caption row and first column in the fixed colour, rows 24 high, designed column widths', async () => {

@@ -36,10 +36,14 @@ async function closeBrowser() {
   browser = null;
 }
 
-// Opens the page; `query` is put after "?" as it is. Everything the page
-// says on the console, throws, or asks of the network is kept in `seen`.
-async function openPage({ query = '', viewport = { width: 1920, height: 1080 }, locale = 'de-DE', ...more } = {}) {
+// Opens the page; `query` is put after "?" as it is; `initScript` runs in
+// the page before the page's own scripts. Everything the page says on the
+// console, throws, or asks of the network is kept in `seen`.
+async function openPage({
+  query = '', viewport = { width: 1920, height: 1080 }, locale = 'de-DE', initScript = null, ...more
+} = {}) {
   const context = await (await launch()).newContext({ viewport, locale, ...more });
+  if (initScript) await context.addInitScript(initScript);
   const page = await context.newPage();
   const seen = { console: [], errors: [], requests: [] };
   page.on('console', (message) => seen.console.push(`${message.type()}: ${message.text()}`));

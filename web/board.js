@@ -1,0 +1,135 @@
+// The cell board: per cell a panel with the height and the number label,
+// and a button over it named for its cell and height.
+'use strict';
+
+const Board = (() => {
+  // The frame of a disabled button as the desktop's style draws it (an
+  // enabled one's is in page.css).
+  const DisabledButtonFrame = 'rgb(197, 197, 197)';
+
+  const state = {
+    cells: [null],      // cell k: { panel, height, button, number }
+    enabled: new Set(), // the cells whose buttons are enabled
+  };
+
+  // The covered cells' button faces, drawn once as one tiled picture under
+  // the buttons, which draw only their heights.
+  function faces(layout, palette) {
+    const tile = `<svg xmlns="http://www.w3.org/2000/svg" width="${layout.pitch}" height="${layout.pitch}">` +
+      '<linearGradient id="g" x1="0" y1="0" x2="0" y2="1">' +
+      `<stop offset="0" stop-color="${Design.rgb(palette.light)}"/>` +
+      `<stop offset="1" stop-color="${Design.rgb(palette.face)}"/></linearGradient>` +
+      `<rect x=".5" y=".5" width="${layout.cellSize - 1}" height="${layout.cellSize - 1}" rx="2" fill="url(#g)" ` +
+      `stroke="${DisabledButtonFrame}"/></svg>`;
+    return `background-image:url("data:image/svg+xml,${encodeURIComponent(tile)}");` +
+      `background-size:${layout.pitch}px ${layout.pitch}px`;
+  }
+
+  function makeCell(k, looks) {
+    const place = document.createElement('div');
+    place.className = 'cellplace';
+    const panel = document.createElement('div');
+    panel.className = 'cellpanel';
+    panel.id = `CellPanel${k}`;
+    panel.style.cssText = looks.panel;
+    panel.hidden = true;
+    const height = document.createElement('span');
+    const number = document.createElement('span');
+    number.className = 'celllabel';
+    number.id = `CellLabel${k}`;
+    number.setAttribute('aria-hidden', 'true');
+    number.style.cssText = looks.number;
+    panel.append(height, number);
+
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'cell';
+    button.id = `CellButton${k}`;
+    button.disabled = true;
+    button.dataset.cell = String(k);
+    button.setAttribute('aria-label', Design.texts.cellName(k, ''));
+
+    place.append(panel, button); // the button over its panel
+    state.cells.push({ panel, height, button, number });
+    return place;
+  }
+
+  // Builds the board into `box`; a press on an enabled cell calls
+  // `onStep(k)`.
+  function build(box, onStep) {
+    const layout = Design.table.board;
+    const looks = {
+      panel: `font:${Design.fontCss(layout.panelFont)};color:${Design.rgb(layout.heightColour)}`,
+      // Placed from the panel's outer corner, as the design counts: its
+      // margin starts inside the panel's one-pixel frame.
+      number: `margin:${layout.labelTop - 1}px 0 0 ${layout.labelLeft - 1}px;` +
+        `font:${Design.fontCss(layout.labelFont)};color:${Design.rgb(layout.labelColour)}`,
+    };
+    // The cells in a grid of the board's pitch: one box for the whole board,
+    // where cells placed one by one would each be a layer of their own that
+    // every step's painting must go through.
+    const board = document.createElement('div');
+    board.className = 'board';
+    const span = layout.pitch * (layout.side - 1) + layout.cellSize;
+    board.style.cssText = `left:${layout.left}px;top:${layout.top}px;width:${span}px;height:${span}px;` +
+      `grid-template-columns:repeat(${layout.side}, ${layout.cellSize}px);grid-auto-rows:${layout.cellSize}px;` +
+      `gap:${layout.pitch - layout.cellSize}px;${faces(layout, Design.table.palette)}`;
+    for (let k = 1; k <= layout.side * layout.side; ++k) board.append(makeCell(k, looks));
+    box.appendChild(board);
+    box.addEventListener('click', (event) => {
+      const button = event.target.closest('button.cell');
+      if (button && !button.disabled) onStep(Number(button.dataset.cell));
+    });
+  }
+
+  function cell(k) {
+    const found = k >= 1 ? state.cells[k] : undefined;
+    if (!found) throw new RangeError(`cell ${k} is not on the board`);
+    return found;
+  }
+
+  // The buttons that take the focus, in cell order.
+  function focusable() {
+    return state.cells.slice(1).map((entry) => entry.button).filter(Keys.takesFocus);
+  }
+
+  // What the logic writes to the board.
+  const outputs = {
+    setPanelText(k, text) { cell(k).height.textContent = text; },
+    setPanelColour(k, colour) {
+      const layout = Design.table.board;
+      cell(k).panel.style.color = Design.rgb(colour === 'green' ? layout.startColour : layout.heightColour);
+    },
+    setButtonText(k, text, name) {
+      const { button } = cell(k);
+      button.textContent = text;
+      button.setAttribute('aria-label', name);
+    },
+    setButtonVisible(k, visible) {
+      const { button, panel } = cell(k);
+      if (button.hidden !== visible) return;
+      if (!visible) Keys.release(button);
+      button.hidden = !visible;
+      panel.hidden = visible;
+    },
+    // Only the buttons that change are touched: a step disables all 256
+    // and enables a few again.
+    setButtonEnabled(k, enabled) {
+      const { button } = cell(k);
+      if (state.enabled.has(k) === enabled) return;
+      if (enabled) {
+        state.enabled.add(k);
+      } else {
+        Keys.release(button);
+        state.enabled.delete(k);
+      }
+      button.disabled = !enabled;
+    },
+    disableAllButtons() {
+      for (const k of [...state.enabled]) outputs.setButtonEnabled(k, false);
+    },
+    setCellLabelText(k, text) { cell(k).number.textContent = text; },
+  };
+
+  return { build, focusable, outputs };
+})();

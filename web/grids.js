@@ -1,0 +1,190 @@
+// The string grids: a caption row and a fixed first column, a current cell
+// moved by the arrow keys or a press, rows made as they are written, and
+// grids that follow the rows the logic writes.
+'use strict';
+
+const Grids = (() => {
+  const state = {
+    byRole: new Map(), // role → grid (see make)
+  };
+
+  // Makes `element` the grid of `control`.
+  function make(control, element) {
+    const layout = control.grid;
+    element.className = 'control field grid';
+    element.tabIndex = 0;
+    element.setAttribute('role', 'grid');
+    element.setAttribute('aria-readonly', 'true');
+    element.setAttribute('aria-label', control.accessibleName || control.name);
+    if (layout.background) element.style.background = Design.rgb(layout.background);
+    const scroller = document.createElement('div');
+    scroller.className = 'scroller';
+    element.appendChild(scroller);
+    const body = document.createElement('div');
+    body.className = 'rows';
+    const width = layout.columns * layout.columnWidth;
+    body.style.width = `${width}px`;
+    scroller.appendChild(body);
+    const grid = {
+      element, scroller, body, control, layout, rows: [], cells: [], blocks: [], rowCount: 0,
+      current: { column: 1, row: 1 }, top: 0, newest: 0, view: control.rect.height - 2, scrollPending: false,
+      // How many characters fit in a cell: the grids' fonts have a fixed pitch.
+      fits: Math.floor((layout.columnWidth - 5) / Design.textWidth(control.font || Design.table.windowFont, '0')),
+    };
+    state.byRole.set(control.role, grid);
+    setRowCount(grid, layout.rows);
+    makeRows(grid, layout.rows - 1);
+    for (let column = 0; column < layout.columns; ++column) {
+      grid.cells[0][column].textContent = layout.captions[column] || '';
+    }
+    markCurrent(grid, true);
+    element.addEventListener('keydown', (event) => onKey(grid, event));
+    scroller.addEventListener('scroll', () => {
+      if (!grid.scrollPending) grid.top = scroller.scrollTop;
+    }, { passive: true });
+    body.addEventListener('mousedown', (event) => {
+      // By place: the window may be scaled.
+      const box = body.getBoundingClientRect();
+      const scale = box.width / width;
+      const row = Math.floor((event.clientY - box.top) / scale / layout.rowHeight);
+      const column = Math.floor((event.clientX - box.left) / scale / layout.columnWidth);
+      if (row > 0 && column > 0) moveCurrent(grid, column, row);
+    });
+  }
+
+  function setRowCount(grid, rows) {
+    grid.rowCount = rows;
+    grid.body.style.height = `${rows * grid.layout.rowHeight}px`;
+    grid.element.setAttribute('aria-rowcount', String(rows));
+  }
+
+  // Makes the rows up to `last`, those below the caption row in blocks.
+  function makeRows(grid, last) {
+    while (grid.rows.length <= last) {
+      const row = grid.rows.length;
+      const element = makeRow(grid, row);
+      if (row === 0) {
+        grid.body.appendChild(element);
+        continue;
+      }
+      Blocks.append(grid.body, grid.blocks, Math.floor((row - 1) / Blocks.RowsPerBlock), element,
+        grid.layout.columns * grid.layout.columnWidth, grid.layout.rowHeight);
+    }
+  }
+
+  function makeRow(grid, row) {
+    const { layout } = grid;
+    const element = document.createElement('div');
+    element.className = row === 0 ? 'row head' : 'row';
+    element.setAttribute('role', 'row');
+    element.setAttribute('aria-rowindex', String(row + 1));
+    element.style.height = `${layout.rowHeight}px`;
+    const cells = [];
+    for (let column = 0; column < layout.columns; ++column) {
+      const cell = document.createElement('div');
+      cell.className = 'cellbox';
+      cell.id = `${grid.control.name}-${column}-${row}`;
+      cell.setAttribute('role', row === 0 ? 'columnheader' : 'gridcell');
+      cell.style.width = `${layout.columnWidth}px`;
+      if (row === 0 || column === 0) cell.style.background = Design.rgb(layout.fixed);
+      element.appendChild(cell);
+      cells.push(cell);
+    }
+    grid.rows.push(element);
+    grid.cells.push(cells);
+    return element;
+  }
+
+  function markCurrent(grid, on) {
+    const { column, row } = grid.current;
+    const cell = grid.cells[row] && grid.cells[row][column];
+    if (!cell) return;
+    cell.classList.toggle('current', on);
+    if (on) grid.element.setAttribute('aria-activedescendant', cell.id);
+  }
+
+  function moveCurrent(grid, toColumn, toRow) {
+    const column = Math.max(1, Math.min(grid.layout.columns - 1, toColumn));
+    const row = Math.max(1, Math.min(grid.rowCount - 1, toRow));
+    makeRows(grid, row);
+    markCurrent(grid, false);
+    grid.current = { column, row };
+    markCurrent(grid, true);
+    showRow(grid, row);
+  }
+
+  function onKey(grid, event) {
+    if (event.altKey || event.ctrlKey || event.metaKey) return;
+    const { column, row } = grid.current;
+    const page = Math.max(1, Math.floor(grid.view / grid.layout.rowHeight) - 2);
+    const moves = {
+      ArrowDown: [column, row + 1], ArrowUp: [column, row - 1], ArrowLeft: [column - 1, row],
+      ArrowRight: [column + 1, row], PageDown: [column, row + page], PageUp: [column, row - page],
+      Home: [1, row], End: [grid.layout.columns - 1, row],
+    };
+    if (event.key in moves) {
+      event.preventDefault();
+      moveCurrent(grid, ...moves[event.key]);
+    } else if (event.key === ' ') {
+      event.preventDefault();
+    }
+  }
+
+  // Scrolls just far enough to show a whole row below the caption row.
+  function showRow(grid, row) {
+    const rowHeight = grid.layout.rowHeight;
+    let { top } = grid;
+    if (row * rowHeight < top + rowHeight) top = (row - 1) * rowHeight;
+    else if ((row + 1) * rowHeight > top + grid.view) top = (row + 1) * rowHeight - grid.view;
+    if (top === grid.top) return;
+    grid.top = top;
+    // Set in the next frame, whose layout is due anyway: set now, it would
+    // lay the page out once more, in the middle of the step.
+    if (!grid.scrollPending) {
+      grid.scrollPending = true;
+      requestAnimationFrame(() => {
+        grid.scrollPending = false;
+        grid.scroller.scrollTop = grid.top;
+      });
+    }
+  }
+
+  // `name`: the cell as a screen reader reads it, with its column's caption.
+  function setCell(role, column, row, text, name) {
+    const grid = state.byRole.get(role);
+    if (!grid || column < 0 || column >= grid.layout.columns || row < 0) {
+      throw new Error(`no cell ${column}, ${row} in ${role}`);
+    }
+    if (row >= grid.rowCount) {
+      // A write past the last row: kept unseen, or the grid grows to it.
+      if (!grid.layout.growsOnWrite) return;
+      setRowCount(grid, row + 1);
+    }
+    if (row >= grid.rows.length) {
+      if (!text) return; // an empty row not made yet is empty already
+      makeRows(grid, row);
+    }
+    const cell = grid.cells[row][column];
+    cell.textContent = text;
+    cell.classList.toggle('wide', text.length > grid.fits);
+    if (row > 0) {
+      if (name) cell.setAttribute('aria-label', name);
+      else cell.removeAttribute('aria-label');
+    }
+    if (text && row > grid.newest) grid.newest = row;
+  }
+
+  // Before an action of the logic: no row written yet.
+  function beginAction() {
+    for (const grid of state.byRole.values()) grid.newest = 0;
+  }
+
+  // After it: the grids that follow new rows scrolled to the newest.
+  function followNewRows() {
+    for (const grid of state.byRole.values()) {
+      if (grid.layout.followsNewRows && grid.newest > 0) showRow(grid, grid.newest);
+    }
+  }
+
+  return { make, setCell, beginAction, followNewRows };
+})();

@@ -1,0 +1,93 @@
+// The window as a page: built from the design table the module hands over,
+// driven by the same logic as the desktop window, which writes to it through
+// Outputs exactly as it writes to the desktop's widgets. Here the window's
+// buttons, keys and cells are bound to the logic's actions.
+'use strict';
+
+const Page = (() => {
+  const state = {
+    module: null,
+    demo: null,
+    ended: false,
+  };
+
+  // Runs one action of the logic; a failure is shown, as the desktop shows
+  // it in a box.
+  function act(action, ...args) {
+    if (state.ended) return;
+    const failure = Outputs.during(() => state.demo[action](...args));
+    if (failure) Fit.showNotice(failure);
+  }
+
+  // The close button: asks first where results would be lost.
+  function pressClose() {
+    if (state.ended || Question.isOpen()) return;
+    const atStake = state.demo.profilesAtStake();
+    if (atStake === 0) end();
+    else Question.ask(Design.texts.closeQuestion(atStake));
+  }
+
+  function end() {
+    state.ended = true;
+    if (state.demo) state.demo.delete();
+    state.demo = null;
+    Fit.stop();
+    Question.showEnded();
+  }
+
+  // "?seed=N" draws the terrains the desktop draws with "--seed N"; without
+  // one (or with one that is no seed) they come from the browser's random
+  // source.
+  function chooseSeed() {
+    const given = new URLSearchParams(location.search).get('seed');
+    if (given !== null) {
+      const seed = Design.texts.seedOf(given);
+      if (seed) return seed;
+      Fit.showNotice(Design.texts.unusableSeedNotice(given));
+    }
+    return crypto.getRandomValues(new BigUint64Array(1))[0].toString();
+  }
+
+  // The decimal separator the browser's language writes, as the desktop
+  // takes its regional settings'; the logic decides what it uses of it.
+  function languageSeparator() {
+    try {
+      const parts = new Intl.NumberFormat(navigator.language || undefined).formatToParts(1.5);
+      const decimal = parts.find((part) => part.type === 'decimal');
+      return decimal ? decimal.value : '';
+    } catch (error) {
+      return '';
+    }
+  }
+
+  function start() {
+    state.module = GreedyModule();
+    const table = Design.read(state.module);
+    Design.setPalette();
+    const form = Controls.build(table, {
+      closeButton: pressClose,
+      newTerrainButton: () => act('newTerrain'),
+      startButton: () => act('startWalk'),
+    });
+    Board.build(Controls.elementNamed(table.board.parent), (k) => act('stepTo', k));
+    Question.build(end, () => state.ended);
+    document.getElementById('stage').appendChild(form);
+    Fit.start();
+    Keys.start(table.keyRules, () => state.ended || Question.isOpen());
+    // A press on the window's face keeps the focus where it is.
+    form.addEventListener('mousedown', (event) => {
+      if (!event.target.closest('button, [tabindex]')) event.preventDefault();
+    });
+
+    state.demo = new state.module.Demo(chooseSeed(), Outputs.target);
+    state.demo.setDecimalSeparator(languageSeparator());
+    act('showFirstTerrain');
+    // The focus starts where Tab starts, as on the desktop: on the close button.
+    Keys.moveFocus(true);
+    document.body.dataset.ready = 'true';
+  }
+
+  return { start };
+})();
+
+Page.start();

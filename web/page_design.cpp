@@ -1,0 +1,281 @@
+#include "web/page_design.h"
+
+#include "logic/terrain.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace greedy::web {
+
+namespace {
+
+using emscripten::val;
+
+// Texts go over as std::string, which embind reads as UTF-8; a bare char
+// pointer would be read as Latin-1. Keys and enum names are plain ASCII.
+val Text(const std::string& text) { return val(text); }
+val Name(const char* name) { return val(name); }
+
+// Builds an object field by field: Object().With("left", 1).With(...).
+class Object {
+public:
+    Object() : object_(val::object()) {}
+    Object& With(const char* key, const val& value)
+    {
+        object_.set(key, value);
+        return *this;
+    }
+    Object& With(const char* key, const std::string& text) { return With(key, Text(text)); }
+    Object& With(const char* key, int number) { return With(key, val(number)); }
+    Object& With(const char* key, bool flag) { return With(key, val(flag)); }
+    // Only by copy: a val made directly from an Object would take it as a
+    // C++ value of its own.
+    operator val() const { return object_; }
+
+private:
+    val object_;
+};
+
+template <typename Range, typename Convert>
+val ArrayOf(const Range& items, const Convert& convert)
+{
+    val array = val::array();
+    int at = 0;
+    for (const auto& item : items)
+        array.set(at++, convert(item));
+    return array;
+}
+
+template <typename T, typename Convert>
+val OrNull(const std::optional<T>& value, const Convert& convert)
+{
+    return value ? val(convert(*value)) : val::null();
+}
+
+val ValueOf(const form::Colour& colour)
+{
+    val rgb = val::array();
+    rgb.set(0, colour.red);
+    rgb.set(1, colour.green);
+    rgb.set(2, colour.blue);
+    return rgb;
+}
+
+val ValueOf(const form::Rect& rect)
+{
+    return Object().With("left", rect.left).With("top", rect.top).With("width", rect.width).With("height", rect.height);
+}
+
+val ValueOf(const form::Font& font)
+{
+    return Object()
+        .With("families", ArrayOf(font.families, Text))
+        .With("pixels", font.pixels)
+        .With("bold", font.bold)
+        .With("italic", font.italic);
+}
+
+val ValueOf(const form::GridDesign& grid)
+{
+    return Object()
+        .With("columns", grid.columns)
+        .With("rows", grid.rows)
+        .With("growsOnWrite", grid.growsOnWrite)
+        .With("fixed", ValueOf(grid.fixed))
+        .With("background", OrNull(grid.background, [](const form::Colour& c) { return ValueOf(c); }))
+        .With("columnWidth", grid.columnWidth)
+        .With("rowHeight", grid.rowHeight)
+        .With("captions", ArrayOf(grid.captions, Text))
+        .With("followsNewRows", grid.followsNewRows);
+}
+
+const char* KindName(form::Kind kind)
+{
+    switch (kind) {
+    case form::Kind::Panel: return "panel";
+    case form::Kind::GroupBox: return "groupBox";
+    case form::Kind::Label: return "label";
+    case form::Kind::StaticText: return "staticText";
+    case form::Kind::BitBtn: return "bitBtn";
+    case form::Kind::ListBox: return "listBox";
+    case form::Kind::StringGrid: return "stringGrid";
+    }
+    return "";
+}
+
+const char* FocusName(form::Focus focus)
+{
+    switch (focus) {
+    case form::Focus::Anywhere: return "anywhere";
+    case form::Focus::Button: return "button";
+    case form::Focus::Grid: return "grid";
+    case form::Focus::List: return "list";
+    }
+    return "";
+}
+
+val ValueOf(const form::Control& control)
+{
+    const auto font = [](const form::Font& f) { return ValueOf(f); };
+    const auto colour = [](const form::Colour& c) { return ValueOf(c); };
+    const auto grid = [](const form::GridDesign& g) { return ValueOf(g); };
+    return Object()
+        .With("name", control.name)
+        .With("role", Name(RoleName(control.role)))
+        .With("kind", Name(KindName(control.kind)))
+        .With("parent", control.parent)
+        .With("rect", ValueOf(control.rect))
+        .With("caption", control.caption)
+        .With("font", OrNull(control.font, font))
+        .With("colour", OrNull(control.colour, colour))
+        .With("accessibleName", control.accessibleName)
+        .With("tabPosition", control.tabPosition)
+        .With("glyph", form::GlyphFile(control.glyph))
+        .With("defaultButton", control.defaultButton)
+        .With("grid", OrNull(control.grid, grid))
+        .With("itemHeight", control.itemHeight);
+}
+
+val PaletteObject()
+{
+    using form::Palette;
+    static constexpr std::pair<const char*, form::Colour Palette::*> colours[] = {
+        {"face", &Palette::face},
+        {"text", &Palette::text},
+        {"base", &Palette::base},
+        {"alternateBase", &Palette::alternateBase},
+        {"disabledText", &Palette::disabledText},
+        {"light", &Palette::light},
+        {"midlight", &Palette::midlight},
+        {"mid", &Palette::mid},
+        {"dark", &Palette::dark},
+        {"shadow", &Palette::shadow},
+        {"highlight", &Palette::highlight},
+        {"highlightedText", &Palette::highlightedText},
+        {"disabledHighlight", &Palette::disabledHighlight},
+        {"toolTipBase", &Palette::toolTipBase},
+        {"link", &Palette::link},
+        {"linkVisited", &Palette::linkVisited},
+    };
+    Object palette;
+    for (const auto& [name, colour] : colours)
+        palette.With(name, ValueOf(form::Colours.*colour));
+    return palette;
+}
+
+val WindowObject()
+{
+    const form::WindowDesign& window = form::Window();
+    return Object()
+        .With("name", window.name)
+        .With("title", window.title)
+        .With("client", ValueOf(window.client))
+        .With("content", window.content)
+        .With("contentWidth", window.contentWidth)
+        .With("contentHeight", window.contentHeight);
+}
+
+val BoardObject()
+{
+    const form::BoardDesign& board = form::Board();
+    return Object()
+        .With("parent", board.parent)
+        .With("left", board.left)
+        .With("top", board.top)
+        .With("pitch", board.pitch)
+        .With("cellSize", board.cellSize)
+        .With("side", BoardSide)
+        .With("panelFont", ValueOf(board.panelFont))
+        .With("labelFont", ValueOf(board.labelFont))
+        .With("labelLeft", board.labelLeft)
+        .With("labelTop", board.labelTop)
+        .With("heightColour", ValueOf(board.heightColour))
+        .With("startColour", ValueOf(board.startColour))
+        .With("labelColour", ValueOf(board.labelColour));
+}
+
+val StatusBarObject()
+{
+    const form::StatusBarDesign& bar = form::StatusBar();
+    return Object()
+        .With("name", bar.name)
+        .With("height", bar.height)
+        .With("widths", ArrayOf(bar.widths, [](int width) { return val(width); }))
+        .With("texts", ArrayOf(bar.texts, Text));
+}
+
+// A key rule with the letter it takes, where it is an accelerator's: the
+// one the pressed button's caption marks.
+val ValueOf(const form::KeyRule& rule)
+{
+    const bool accelerator = rule.key == form::KeyPress::Accelerator;
+    return Object()
+        .With("key", Name(accelerator ? "accelerator" : "enter"))
+        .With("letter", accelerator ? form::AcceleratorOf(form::ControlFor(rule.presses).caption) : std::string())
+        .With("alt", rule.alt)
+        .With("where", ArrayOf(rule.where, [](form::Focus focus) { return Name(FocusName(focus)); }))
+        .With("presses", Name(RoleName(rule.presses)));
+}
+
+val QuestionObject()
+{
+    const form::QuestionDesign& question = form::Question();
+    return Object()
+        .With("name", question.name)
+        .With("closeCaption", question.closeCaption)
+        .With("cancelCaption", question.cancelCaption);
+}
+
+} // namespace
+
+const char* RoleName(form::Role role)
+{
+    switch (role) {
+    case form::Role::Frame: return "frame";
+    case form::Role::Caption: return "caption";
+    case form::Role::BoardBox: return "boardBox";
+    case form::Role::ControlsBox: return "controlsBox";
+    case form::Role::TrackingBox: return "trackingBox";
+    case form::Role::CloseButton: return "closeButton";
+    case form::Role::NewTerrainButton: return "newTerrainButton";
+    case form::Role::StartButton: return "startButton";
+    case form::Role::LastCellResult: return "lastCellResult";
+    case form::Role::MaxHeightResult: return "maxHeightResult";
+    case form::Role::MinHeightResult: return "minHeightResult";
+    case form::Role::DistanceResult: return "distanceResult";
+    case form::Role::PercentResult: return "percentResult";
+    case form::Role::AverageDistanceResult: return "averageDistanceResult";
+    case form::Role::AveragePercentResult: return "averagePercentResult";
+    case form::Role::HeightList: return "heightList";
+    case form::Role::MaxCellList: return "maxCellList";
+    case form::Role::MinCellList: return "minCellList";
+    case form::Role::HeightGrid: return "heightGrid";
+    case form::Role::StepGrid: return "stepGrid";
+    case form::Role::ProfileGrid: return "profileGrid";
+    }
+    return "";
+}
+
+val DesignObject()
+{
+    return Object()
+        .With("window", WindowObject())
+        .With("windowFont", ValueOf(form::WindowFont()))
+        .With("statusBarFont", ValueOf(form::StatusBarFont()))
+        .With("palette", PaletteObject())
+        .With("controls", ArrayOf(form::Controls(), [](const form::Control& c) { return ValueOf(c); }))
+        .With("board", BoardObject())
+        .With("statusBar", StatusBarObject())
+        .With("resultPairs", ArrayOf(form::ResultPairs(),
+                                     [](const form::ResultPair& pair) -> val {
+                                         return Object()
+                                             .With("left", Name(RoleName(pair.left)))
+                                             .With("right", Name(RoleName(pair.right)));
+                                     }))
+        .With("resultGap", form::ResultGap)
+        .With("keyRules", ArrayOf(form::KeyRules(), [](const form::KeyRule& rule) { return ValueOf(rule); }))
+        .With("question", QuestionObject());
+}
+
+} // namespace greedy::web

@@ -1,0 +1,84 @@
+// The question asked before closing where results would be lost, as the
+// desktop's message box: the window's title, the logic's question, and the
+// design's two buttons, of which the cancelling one has the focus. And what
+// the page shows once the lesson has ended.
+'use strict';
+
+const Question = (() => {
+  const state = {
+    dialog: null,
+    text: null,
+    cancel: null,
+    focusBefore: null, // where the focus was when the question was asked
+  };
+
+  // Names the dialog's parts from the design; "close" on it calls `onClose`
+  // (with the click itself: the dialog's close event comes a task later, and
+  // nothing may be pressed in between). Cancelling gives the focus back,
+  // unless `isEnded()`.
+  function build(onClose, isEnded) {
+    const design = Design.table.question;
+    const dialog = document.querySelector('dialog.question');
+    const part = (selector, suffix) => {
+      const element = dialog.querySelector(selector);
+      element.id = `${design.name}${suffix}`;
+      return element;
+    };
+    dialog.id = design.name;
+    const title = part('.dialog-title', 'Title');
+    title.textContent = Design.table.window.title;
+    const text = part('.dialog-text', 'Text');
+    const close = part('button.close', 'Close');
+    close.textContent = design.closeCaption;
+    const cancel = part('button.cancel', 'Cancel');
+    cancel.textContent = design.cancelCaption;
+    dialog.setAttribute('aria-labelledby', title.id);
+    dialog.setAttribute('aria-describedby', text.id);
+    Object.assign(state, { dialog, text, cancel });
+
+    close.addEventListener('click', () => {
+      dialog.close('close');
+      onClose();
+    });
+    cancel.addEventListener('click', () => dialog.close('cancel'));
+    dialog.addEventListener('close', () => {
+      if (isEnded()) return;
+      dialog.returnValue = '';
+      const before = state.focusBefore;
+      if (before && before !== document.body && Controls.form.contains(before) && Keys.takesFocus(before)) {
+        before.focus();
+      } else if (document.activeElement && document.activeElement !== document.body) {
+        document.activeElement.blur();
+      }
+    });
+  }
+
+  function ask(question) {
+    state.focusBefore = document.activeElement;
+    state.text.textContent = question;
+    state.dialog.showModal();
+    state.cancel.focus();
+  }
+
+  const isOpen = () => state.dialog.open;
+
+  // A page cannot close its own tab: it says the lesson has ended, with a
+  // link that starts it again.
+  function showEnded() {
+    document.body.className = 'ended';
+    const main = document.createElement('main');
+    main.id = 'ended';
+    const said = document.createElement('h1');
+    said.textContent = Design.texts.lessonEnded();
+    const again = document.createElement('a');
+    again.href = location.href;
+    again.textContent = Design.texts.startAgain();
+    const line = document.createElement('p');
+    line.appendChild(again);
+    main.append(said, line);
+    document.body.replaceChildren(main);
+    again.focus();
+  }
+
+  return { build, ask, isOpen, showEnded };
+})();
