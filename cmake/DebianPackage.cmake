@@ -24,8 +24,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 
 # The libraries it links come from dpkg-shlibdeps. What that cannot see: the
 # platform plugins that open a window, the SVG icon engine (a plugin in
-# libqt6svg6) that draws the window icon, the fonts the window is designed
-# with, and Qt's German texts.
+# libqt6svg6) that draws the window icon and the buttons' glyphs, the fonts
+# the window is designed with, and Qt's German texts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-liberation, qt6-translations-l10n")
 

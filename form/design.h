@@ -208,6 +208,8 @@ struct WindowDesign {
     std::string title = "Greedy-Algorithmus";
     Rect client{303, 147, 1350, 827};
     std::string content = "Form1Content";
+    std::string scroller = "Form1Scroller"; // scrolls the content
+    std::string announcer = "Announcer";    // what a screen reader is told, unseen
     int contentWidth = 1345;
     int contentHeight = 8 + 785; // Panel1 and the space above it
 };
@@ -220,6 +222,10 @@ const WindowDesign& Window();
 // and a number label inside the panel.
 struct BoardDesign {
     std::string parent = "GroupBox1";
+    // Cell k's controls are named these followed by k, e.g. "CellButton137".
+    std::string buttonName = "CellButton";
+    std::string panelName = "CellPanel";
+    std::string labelName = "CellLabel";
     int left = 10;
     int top = 20;
     int pitch = 45;
@@ -242,6 +248,8 @@ const BoardDesign& Board();
 // first ten of fixed widths, the last one to the right edge.
 struct StatusBarDesign {
     std::string name = "StatusBar1";
+    std::string panelsName = "StatusPanels"; // the row holding the panels
+    std::string panelName = "StatusPanel";   // followed by the panel's number, 0 to 10
     int height = 19;
     std::array<int, 10> widths{170, 50, 170, 50, 50, 50, 50, 50, 50, 50};
     std::array<std::string, 11> texts{"maximaler Wert in der Matrix:", "", "minimaler Wert in der Matrix:"};

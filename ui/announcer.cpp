@@ -1,5 +1,7 @@
 #include "ui/announcer.h"
 
+#include "ui/form_design.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 
@@ -36,7 +38,7 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent)
         return true;
     }();
     (void)installed;
-    setObjectName(QStringLiteral("Announcer"));
+    setObjectName(ToQString(form::Window().announcer));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // Big enough to count as showing, drawing nothing: no background of its

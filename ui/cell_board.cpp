@@ -45,6 +45,9 @@ CellBoard::CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick) : g
     const form::BoardDesign& design = form::Board();
     const QFont panelFont = ToQFont(design.panelFont);
     const QFont labelFont = ToQFont(design.labelFont);
+    const QString panelName = ToQString(design.panelName);
+    const QString buttonName = ToQString(design.buttonName);
+    const QString labelName = ToQString(design.labelName);
     labelFixedPitch_ = QFontInfo(labelFont).fixedPitch();
 
     // Qt searches a control's siblings at each repaint of it (for those that
@@ -61,7 +64,7 @@ CellBoard::CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick) : g
 
     for (CellNo k = 1; k <= CellCount; ++k) {
         auto* panel = new QLabel(RowWidget(k));
-        panel->setObjectName(QStringLiteral("CellPanel%1").arg(k));
+        panel->setObjectName(panelName + QString::number(k));
         panel->setGeometry(placeOf(k));
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
         panel->setLineWidth(1);
@@ -74,7 +77,7 @@ CellBoard::CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick) : g
 
     for (CellNo k = 1; k <= CellCount; ++k) {
         auto* button = new CellButton(k, RowWidget(k));
-        button->setObjectName(QStringLiteral("CellButton%1").arg(k));
+        button->setObjectName(buttonName + QString::number(k));
         button->setGeometry(placeOf(k));
         button->setAutoDefault(true);
         button->setProperty(CellTag, k);
@@ -88,7 +91,7 @@ CellBoard::CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick) : g
     // outside their panels. Shown only with an uncovered panel.
     for (CellNo k = 1; k <= CellCount; ++k) {
         auto* label = new QLabel(panels_[Index(k)]);
-        label->setObjectName(QStringLiteral("CellLabel%1").arg(k));
+        label->setObjectName(labelName + QString::number(k));
         label->setFont(labelFont);
         SetColour(label, QPalette::WindowText, ToQColor(design.labelColour));
         label->setProperty(CellTag, k);

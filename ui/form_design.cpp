@@ -8,26 +8,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 
 namespace greedy::ui {
 
 namespace {
-
-QIcon GlyphIcon(form::Glyph glyph, const QWidget* parent)
-{
-    switch (glyph) {
-    case form::Glyph::Close:
-        return parent->style()->standardIcon(QStyle::SP_DialogCloseButton, nullptr, parent);
-    case form::Glyph::Retry:
-        return RetryGlyph();
-    case form::Glyph::Ok:
-        return parent->style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, parent);
-    case form::Glyph::None:
-        break;
-    }
-    return {};
-}
 
 QWidget* Make(const form::Control& row, QWidget* parent)
 {
@@ -59,7 +43,7 @@ QWidget* Make(const form::Control& row, QWidget* parent)
         return label;
     }
     case form::Kind::BitBtn: {
-        auto* button = new QPushButton(GlyphIcon(row.glyph, parent), caption, parent);
+        auto* button = new QPushButton(GlyphIcon(row.glyph), caption, parent);
         button->setGeometry(rect);
         button->setIconSize(QSize(18, 18));
         button->setAutoDefault(true);

@@ -83,13 +83,13 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildControls()
 {
+    const form::WindowDesign& design = form::Window();
     scrollArea_ = new QScrollArea(this);
-    scrollArea_->setObjectName(QStringLiteral("Form1Scroller"));
+    scrollArea_->setObjectName(ToQString(design.scroller));
     scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setWidgetResizable(false);
     auto* content = new QWidget;
-    const form::WindowDesign& design = form::Window();
     content->setObjectName(ToQString(design.content));
     content->setFixedSize(design.contentWidth, design.contentHeight);
     scrollArea_->setWidget(content);

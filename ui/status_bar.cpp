@@ -72,14 +72,14 @@ StatusBarParts MakeStatusBar(QWidget* window)
     bar->setMinimumWidth(1);
 
     auto* container = new QWidget(bar);
-    container->setObjectName(QStringLiteral("StatusPanels"));
+    container->setObjectName(ToQString(design.panelsName));
     auto* row = new QHBoxLayout(container);
     row->setSpacing(0);
     // A pixel above the panels and two below them.
     row->setContentsMargins(0, 1, 0, 2);
     for (std::size_t i = 0; i < parts.panels.size(); ++i) {
         auto* panel = new QLabel(container);
-        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        panel->setObjectName(ToQString(design.panelName) + QString::number(i));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setText(ToQString(design.texts[i]));
         if (i < design.widths.size()) {

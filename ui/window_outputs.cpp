@@ -152,20 +152,20 @@ void WindowOutputs::KeepResultsApart(std::size_t left, std::size_t right)
 void WindowOutputs::SetLabel(ResultLabel label, std::string_view text)
 {
     const int index = static_cast<int>(label) - 1;
-    ControlAt(controls_.labels, index, "Label"); // throws for a label that does not exist
+    ControlAt(controls_.labels, index, "result label"); // throws for a label that does not exist
     ShowLabelText(static_cast<std::size_t>(index), Text(text));
 }
 
 void WindowOutputs::AppendToList(List list, std::string_view text)
 {
-    ControlAt(controls_.lists, static_cast<int>(list) - 1, "ListBox")->Append(Text(text));
+    ControlAt(controls_.lists, static_cast<int>(list) - 1, "list")->Append(Text(text));
 }
 
-void WindowOutputs::EmptyList(List list) { ControlAt(controls_.lists, static_cast<int>(list) - 1, "ListBox")->Empty(); }
+void WindowOutputs::EmptyList(List list) { ControlAt(controls_.lists, static_cast<int>(list) - 1, "list")->Empty(); }
 
 void WindowOutputs::SetGridCell(Grid grid, int column, int row, std::string_view text)
 {
-    ControlAt(controls_.grids, static_cast<int>(grid) - 1, "StringGrid")->Model().SetCell(column, row, Text(text));
+    ControlAt(controls_.grids, static_cast<int>(grid) - 1, "grid")->Model().SetCell(column, row, Text(text));
 }
 
 void WindowOutputs::SetStatusPanel(int panel, std::string_view text)

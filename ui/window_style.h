@@ -2,6 +2,8 @@
 // The window's font, its glyphs and icon, and colours set on one widget.
 // The colours and fonts themselves are in the design table (form/design.h).
 
+#include "form/design.h"
+
 #include <QColor>
 #include <QFont>
 #include <QIcon>
@@ -16,16 +18,16 @@ namespace greedy::ui {
 // families is at hand.
 QFont WindowFont();
 
-// The retry glyph of "neues Geländeprofil": two arrows chasing each other
-// round a circle, drawn for whatever pixel size is asked for. The stock
-// picture stops at 32 px and turns soft when a scaled screen wants 36.
-QIcon RetryGlyph();
+// A bitmap button's glyph, its SVG file (data/glyphs, built in as a Qt
+// resource) drawn by Qt's SVG icon engine at whatever size and pixel density
+// is asked for, greyed by QIcon itself for a disabled button; null for
+// form::Glyph::None.
+QIcon GlyphIcon(form::Glyph glyph);
 
 // The icon in `file`, read when it is first drawn or measured rather than
-// now. An SVG file is read by Qt's SVG icon plugin, which a window icon that
-// the platform does not draw at start-up (offscreen never does) would load
-// and run for nothing; where the platform draws it (X11 does when the window
-// is shown), that is when it is read.
+// now. A window icon that the platform does not draw at start-up (offscreen
+// never does) would be read and parsed for nothing; where the platform
+// draws it (X11 does when the window is shown), that is when it is read.
 QIcon IconWhenDrawn(const QString& file);
 
 // Sets the colour `role` of `widget` in every colour group, so that a

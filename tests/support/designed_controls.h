@@ -17,7 +17,7 @@ struct DesignedControls {
     DesignedControls() : content(std::make_unique<QWidget>())
     {
         // The design's top rows name their parent by the window content's name.
-        content->setObjectName(QStringLiteral("Form1Content"));
+        content->setObjectName(ui::ToQString(form::Window().content));
         controls = ui::OutputControlsOf(ui::BuildFixedControls(content.get(), form::Controls()));
     }
 

@@ -3,6 +3,8 @@
 // backing store, the window drawn anew, the places two pictures differ, and
 // the glyph a button shows.
 
+#include "form/design.h"
+
 #include <QBackingStore>
 #include <QIcon>
 #include <QImage>
@@ -56,6 +58,26 @@ inline QString Difference(const QImage& one, const QImage& other)
         .arg(area.y())
         .arg(area.width())
         .arg(area.height());
+}
+
+// The SVG file of `glyph` in the checkout's data/glyphs, read where the
+// test runs rather than from what the program built in.
+inline QString GlyphPath(form::Glyph glyph)
+{
+    return QStringLiteral(GREEDY_GLYPHS_DIR "/") + QString::fromStdString(form::GlyphFile(glyph));
+}
+
+// Whether `picture` has a pixel that is not wholly transparent.
+inline bool ShowsPixels(const QImage& picture)
+{
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(argb.pixel(x, y)) != 0)
+                return true;
+        }
+    }
+    return false;
 }
 
 // Whether `button` shows exactly `glyph` (a picture in device pixels) as

@@ -4,14 +4,13 @@
 // exactly as a stock button over the cell's panel showing its height. The bitmap buttons show their glyphs,
 // greyed while disabled.
 
-#include "support/scripted_heights.h"
+#include "form/design.h"
+#include "support/test_window.h"
 #include "support/window_controls.h"
 #include "support/window_pictures.h"
 #include "ui/cell_board.h"
 #include "ui/cell_button.h"
-#include "ui/main_window.h"
 #include "ui/window_palette.h"
-#include "ui/window_style.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -25,7 +24,6 @@
 
 using greedy::CellNo;
 using greedy::ui::CellBoard;
-using greedy::ui::MainWindow;
 
 using namespace greedy::testing;
 
@@ -120,18 +118,6 @@ struct Twins {
     QPushButton* stockButton = nullptr;
 };
 
-QIcon CloseGlyph(const QWidget* button)
-{
-    return button->style()->standardIcon(QStyle::SP_DialogCloseButton, nullptr, button);
-}
-
-QIcon OkGlyph(const QWidget* button)
-{
-    return button->style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, button);
-}
-
-QIcon RetryGlyph(const QWidget*) { return greedy::ui::RetryGlyph(); }
-
 } // namespace
 
 class ButtonLookTest : public QObject {
@@ -174,40 +160,45 @@ private slots:
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
-    // The bitmap buttons of the real window draw their own glyph, at the
-    // size they were given, and its greyed picture while disabled.
+    // The bitmap buttons of the real window draw the glyph file the design
+    // gives them, at the size they were given, and its greyed picture while
+    // disabled. A glyph that could not be read (no SVG plugin, say) shows
+    // nothing and fails here.
     void bitmapButtonsShowTheirGlyphs_data()
     {
-        using Glyph = QIcon (*)(const QWidget*);
         QTest::addColumn<QString>("style");
         QTest::addColumn<QString>("button");
-        QTest::addColumn<Glyph>("glyph");
+        QTest::addColumn<QString>("file");
         for (const char* style : {"Fusion", "Windows"}) {
-            QTest::addRow("%s, Schließen", style) << style << "BitBtn1" << &CloseGlyph;
-            QTest::addRow("%s, neues Geländeprofil", style) << style << "BitBtn2" << &RetryGlyph;
-            QTest::addRow("%s, Startposition wählen", style) << style << "BitBtn3" << &OkGlyph;
+            for (const greedy::form::Control& row : greedy::form::Controls()) {
+                if (row.kind == greedy::form::Kind::BitBtn)
+                    QTest::addRow("%s, %s", style, row.caption.c_str())
+                        << style << QString::fromStdString(row.name) << GlyphPath(row.glyph);
+            }
         }
     }
 
     void bitmapButtonsShowTheirGlyphs()
     {
-        using Glyph = QIcon (*)(const QWidget*);
         QFETCH(QString, style);
         QFETCH(QString, button);
-        QFETCH(Glyph, glyph);
+        QFETCH(QString, file);
 
         QApplication::setStyle(QStyleFactory::create(style));
-        ScriptedHeights heights({PeakTerrain()});
-        MainWindow form(heights);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QPushButton* control = Find<QPushButton>(form, button);
-        const QIcon icon = glyph(control);
+        TestWindow window(PeakTerrain());
+        QVERIFY(window.Show());
+        QPushButton* control = Find<QPushButton>(window.form, button);
+        // The Windows style draws the focus frame over the glyph's top row
+        // ("Schließen" has the focus at start), which a glyph laid over the
+        // face without it cannot give.
+        control->clearFocus();
+        const QIcon icon(file);
         for (const bool enabled : {true, false}) {
             control->setEnabled(enabled);
             const QImage expected =
                 icon.pixmap(QSize(18, 18), control->devicePixelRatio(), enabled ? QIcon::Normal : QIcon::Disabled)
                     .toImage();
+            QVERIFY2(ShowsPixels(expected), qPrintable(file));
             QVERIFY2(ShowsGlyph(control, expected), enabled ? "enabled" : "disabled");
             // And not the picture of the other state.
             const QImage other =

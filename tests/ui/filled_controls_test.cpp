@@ -5,17 +5,17 @@
 // fill with. (The cell frames, filled once their cell is offered, are
 // button_look_test's part.) In two styles.
 
-#include "support/scripted_heights.h"
+#include "form/design.h"
+#include "support/test_window.h"
 #include "support/window_controls.h"
 #include "support/window_pictures.h"
-#include "ui/main_window.h"
 
 #include <QAbstractScrollArea>
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QtTest>
 
-#include <memory>
+#include <optional>
 
 using greedy::ui::MainWindow;
 
@@ -30,16 +30,9 @@ private slots:
     {
         QFETCH_GLOBAL(QString, style);
         QApplication::setStyle(QStyleFactory::create(style));
-        heights_ = std::make_unique<ScriptedHeights>(std::vector<TerrainHeights>{PeakTerrain()});
-        form_ = std::make_unique<MainWindow>(*heights_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QVERIFY(window_.emplace(PeakTerrain()).Show());
     }
-    void cleanup()
-    {
-        form_.reset();
-        heights_.reset();
-    }
+    void cleanup() { window_.reset(); }
 
     void initTestCase_data()
     {
@@ -53,10 +46,13 @@ private slots:
     // shows, whatever the bar shows.
     void scrollBarsCoverTheirRectangle()
     {
-        MainWindow& form = *form_;
-        for (const char* view : {"StringGrid1", "StringGrid2", "StringGrid3", "ListBox1", "ListBox2", "ListBox3"}) {
-            QScrollBar* bar = Find<QAbstractScrollArea>(form, QString::fromLatin1(view))->verticalScrollBar();
-            QVERIFY2(bar->autoFillBackground(), view);
+        MainWindow& form = window_->form;
+        for (const form::Control& row : form::Controls()) {
+            if (row.kind != form::Kind::StringGrid && row.kind != form::Kind::ListBox)
+                continue;
+            const QString view = QString::fromStdString(row.name);
+            QScrollBar* bar = Find<QAbstractScrollArea>(form, view)->verticalScrollBar();
+            QVERIFY2(bar->autoFillBackground(), qPrintable(view));
             if (bar->maximum() == bar->minimum())
                 bar->setRange(0, 100);
             const int values[] = {bar->minimum(), (bar->minimum() + bar->maximum()) / 2, bar->maximum()};
@@ -78,7 +74,7 @@ private slots:
                                 covered = qAlpha(alone.pixel(x, y)) == 255;
                         }
                         QVERIFY2(covered, qPrintable(QStringLiteral("%1 at %2, %3, %4")
-                                                         .arg(QString::fromLatin1(view))
+                                                         .arg(view)
                                                          .arg(value)
                                                          .arg(down ? "held" : "not held")
                                                          .arg(enabled ? "enabled" : "disabled")));
@@ -93,11 +89,15 @@ private slots:
     // with cells uncovered by a walk showing the box through their panels.
     void groupBoxesLookAlikeFilled()
     {
-        MainWindow& form = *form_;
+        MainWindow& form = window_->form;
         QTest::mouseClick(Find<QPushButton>(form, "BitBtn3"), Qt::LeftButton);
         QTest::mouseClick(CellButton(form, 104), Qt::LeftButton);
-        const std::vector<QWidget*> boxes = {Find<QWidget>(form, "GroupBox1"), Find<QWidget>(form, "GroupBox2"),
-                                             Find<QWidget>(form, "GroupBox3")};
+        std::vector<QWidget*> boxes;
+        for (const form::Control& row : form::Controls()) {
+            if (row.kind == form::Kind::GroupBox)
+                boxes.push_back(Find<QWidget>(form, QString::fromStdString(row.name)));
+        }
+        QVERIFY(!boxes.empty());
         const QImage filled = DrawnAnew(form);
         for (QWidget* box : boxes) {
             QVERIFY2(box->autoFillBackground(), qPrintable(box->objectName()));
@@ -108,8 +108,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<ScriptedHeights> heights_;
-    std::unique_ptr<MainWindow> form_;
+    std::optional<TestWindow> window_;
 };
 
 QTEST_MAIN(FilledControlsTest)

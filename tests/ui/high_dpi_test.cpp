@@ -3,16 +3,13 @@
 // blown up from the small ones, enabled and greyed alike. (That the window
 // shows what drawing it anew gives at this scale is repaint_test's part.)
 
-#include "support/scripted_heights.h"
+#include "form/design.h"
+#include "support/test_window.h"
 #include "support/window_controls.h"
 #include "support/window_pictures.h"
-#include "ui/main_window.h"
-#include "ui/window_style.h"
 
 #include <QIcon>
 #include <QtTest>
-
-using greedy::ui::MainWindow;
 
 using namespace greedy;
 using namespace greedy::testing;
@@ -24,27 +21,24 @@ private slots:
     void glyphsAtTwiceTheSize_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<int>("stock"); // a QStyle::StandardPixmap, or -1 for the retry glyph
-        QTest::newRow("Schließen") << "BitBtn1" << int(QStyle::SP_DialogCloseButton);
-        QTest::newRow("neues Geländeprofil") << "BitBtn2" << -1;
-        QTest::newRow("Startposition wählen") << "BitBtn3" << int(QStyle::SP_DialogOkButton);
+        QTest::addColumn<QString>("file");
+        for (const form::Control& row : form::Controls()) {
+            if (row.kind == form::Kind::BitBtn)
+                QTest::newRow(row.caption.c_str()) << QString::fromStdString(row.name) << GlyphPath(row.glyph);
+        }
     }
 
     void glyphsAtTwiceTheSize()
     {
         QFETCH(QString, button);
-        QFETCH(int, stock);
+        QFETCH(QString, file);
 
-        ScriptedHeights heights({PeakTerrain()});
-        MainWindow form(heights);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(form.devicePixelRatio(), 2.0);
+        TestWindow window(PeakTerrain());
+        QVERIFY(window.Show());
+        QCOMPARE(window.form.devicePixelRatio(), 2.0);
 
-        QPushButton* control = Find<QPushButton>(form, button);
-        const QIcon glyph = stock >= 0
-            ? control->style()->standardIcon(QStyle::StandardPixmap(stock), nullptr, control)
-            : greedy::ui::RetryGlyph();
+        QPushButton* control = Find<QPushButton>(window.form, button);
+        const QIcon glyph(file);
         for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
             control->setEnabled(mode == QIcon::Normal);
             const QImage sharp = glyph.pixmap(control->iconSize(), 2.0, mode).toImage();

@@ -8,14 +8,13 @@
 // window's backing store must equal those of the whole window drawn anew.
 // Run at scale 1 and 2.
 
-#include "support/scripted_heights.h"
+#include "support/test_window.h"
 #include "support/window_controls.h"
 #include "support/window_pictures.h"
-#include "ui/main_window.h"
 
 #include <QtTest>
 
-#include <memory>
+#include <optional>
 
 using greedy::ui::MainWindow;
 
@@ -42,22 +41,14 @@ class RepaintTest : public QObject {
 private slots:
     void init()
     {
-        heights_ = std::make_unique<ScriptedHeights>(std::vector<TerrainHeights>{PeakTerrain(), Descending()});
-        form_ = std::make_unique<MainWindow>(*heights_);
-        form_->show();
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(window_.emplace(std::vector{PeakTerrain(), Descending()}).ShowActive());
         QCOMPARE(StaleAfter("shown"), QString());
     }
-    void cleanup()
-    {
-        form_.reset();
-        heights_.reset();
-    }
+    void cleanup() { window_.reset(); }
 
     void walksAndNewTerrains()
     {
-        MainWindow& form = *form_;
+        MainWindow& form = window_->form;
         for (int round = 1; round <= 3; ++round) {
             // The last walk goes on until the step table has scrolled a few
             // rows (its scroll bar moves at every step then); the others
@@ -92,7 +83,7 @@ private slots:
     // step; a withdrawn cell that held it is drawn without it.
     void keyboardOverTheBoard()
     {
-        MainWindow& form = *form_;
+        MainWindow& form = window_->form;
         QTest::mouseClick(Find<QPushButton>(form, "BitBtn3"), Qt::LeftButton);
         for (int tab = 1; tab <= 3; ++tab) {
             QTest::keyClick(&form, Qt::Key_Tab);
@@ -112,14 +103,13 @@ private:
     {
         QString difference;
         const bool alike = QTest::qWaitFor([&] {
-            difference = Difference(Shown(*form_), DrawnAnew(*form_));
+            difference = Difference(Shown(window_->form), DrawnAnew(window_->form));
             return difference.isEmpty();
         });
         return alike ? QString() : QString::fromLatin1(action) + QStringLiteral(": ") + difference;
     }
 
-    std::unique_ptr<ScriptedHeights> heights_;
-    std::unique_ptr<MainWindow> form_;
+    std::optional<TestWindow> window_;
 };
 
 QTEST_MAIN(RepaintTest)

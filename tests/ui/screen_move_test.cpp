@@ -6,18 +6,13 @@
 // itself would apply, does not reach the offscreen window's backing store
 // in this Qt, so it cannot stand for such a screen here.)
 
-#include "support/scripted_heights.h"
+#include "support/test_window.h"
 #include "support/window_controls.h"
 #include "support/window_pictures.h"
-#include "ui/main_window.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtTest>
-
-#include <memory>
-
-using greedy::ui::MainWindow;
 
 using namespace greedy;
 using namespace greedy::testing;
@@ -33,13 +28,9 @@ QScreen* ScreenNamed(const QString& name)
     return nullptr;
 }
 
-// A window of its own heights, shown at `place`.
-struct Window {
-    explicit Window(const QPoint& place) : heights({PeakTerrain(), FlatTerrain()}), form(heights)
-    {
-        form.move(place);
-        form.show();
-    }
+// A window of its own heights, to be shown at `place`.
+struct Window : TestWindow {
+    explicit Window(const QPoint& place) : TestWindow(std::vector{PeakTerrain(), FlatTerrain()}) { form.move(place); }
 
     // A walk start and two steps, the same in every window.
     void Walk()
@@ -48,9 +39,6 @@ struct Window {
         for (const CellNo k : {104, 88})
             QTest::mouseClick(CellButton(form, k), Qt::LeftButton);
     }
-
-    ScriptedHeights heights;
-    MainWindow form;
 };
 
 } // namespace
@@ -85,7 +73,7 @@ private slots:
 
         // Painted whole, then in parts by a walk, on the first screen.
         Window moved(fromPlace);
-        QVERIFY(QTest::qWaitForWindowExposed(&moved.form));
+        QVERIFY(moved.Show());
         QCOMPARE(moved.form.screen()->name(), from);
         moved.Walk();
         QTRY_COMPARE(Difference(Shown(moved.form), DrawnAnew(moved.form)), QString());
@@ -95,7 +83,7 @@ private slots:
         QTRY_COMPARE(moved.form.devicePixelRatio(), ScreenNamed(to)->devicePixelRatio());
 
         Window started(toPlace);
-        QVERIFY(QTest::qWaitForWindowExposed(&started.form));
+        QVERIFY(started.Show());
         QCOMPARE(started.form.screen()->name(), to);
         started.Walk();
 

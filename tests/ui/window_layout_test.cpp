@@ -1,6 +1,7 @@
 // The window as it stands after start-up: its controls, their places,
 // captions, fonts and colours, and the state the first terrain leaves.
 
+#include "form/design.h"
 #include "support/test_window.h"
 #include "support/window_controls.h"
 
@@ -44,6 +45,7 @@ private slots:
         QCOMPARE(windowFont.styleHint(), QFont::SansSerif);
     }
 
+    // Every control of the design table, as the table has it.
     void controls_data()
     {
         QTest::addColumn<QString>("parent");
@@ -56,51 +58,19 @@ private slots:
         QTest::addColumn<bool>("italic");
         QTest::addColumn<QColor>("colour"); // invalid: the platform's
 
-        const QColor none;
-        const QColor green(0, 128, 0), red(255, 0, 0), blue(0, 0, 255), maroon(128, 0, 0);
-        const QString times = QStringLiteral("Times New Roman");
-        const QString courier = QStringLiteral("Courier New");
-
-        auto row = [](const char* name, const char* parent, QRect geometry, bool sizedToText, const QString& caption,
-                      const QString& family, int pixels, bool bold, bool italic, const QColor& colour) {
-            QTest::newRow(name) << QString::fromLatin1(parent) << geometry << sizedToText << caption << family
-                                << pixels << bold << italic << colour;
-        };
-        // Labels size themselves to their text: only their places are fixed.
-        row("Panel1", "Form1Content", {0, 8, 1345, 785}, false, {}, {}, 11, false, false, none);
-        row("GroupBox1", "Panel1", {328, 24, 745, 753}, false, "Kartenansicht", {}, 11, false, false, none);
-        row("GroupBox2", "Panel1", {8, 64, 313, 713}, false, "Steuerung und Auswertung", {}, 11, false, false, none);
-        row("GroupBox3", "Panel1", {1080, 24, 257, 753}, false, "Tracking", {}, 11, false, false, none);
-        row("Label1", "GroupBox2", {144, 672, 94, 13}, true, {}, {}, 11, false, false, none);
-        row("Label2", "GroupBox2", {160, 480, 33, 24}, true, {}, times, 21, true, true, green);
-        row("Label3", "GroupBox2", {240, 480, 33, 24}, true, {}, times, 21, true, true, green);
-        row("Label4", "GroupBox3", {16, 48, 13, 23}, true, {}, courier, 21, true, true, red);
-        row("Label5", "GroupBox3", {104, 48, 13, 23}, true, {}, courier, 21, true, true, red);
-        row("Label6", "GroupBox3", {72, 712, 13, 23}, true, {}, courier, 21, true, true, blue);
-        row("Label7", "GroupBox3", {144, 712, 13, 23}, true, {}, courier, 21, true, true, green);
-        row("BitBtn1", "GroupBox2", {8, 144, 297, 25}, false, "S&chließen", {}, 11, false, false, none);
-        row("BitBtn2", "GroupBox2", {8, 80, 297, 25}, false, "neues Geländeprofil", {}, 11, false, false, none);
-        row("BitBtn3", "GroupBox2", {8, 112, 297, 25}, false, "Startposition wählen", {}, 11, false, false, none);
-        // Static texts keep at least their designed size.
-        row("StaticText1", "GroupBox2", {8, 672, 111, 17}, false, "Startposition festlegen:", {}, 11, false, false, none);
-        row("StaticText2", "GroupBox2", {16, 32, 80, 20}, false, "Erstelldatum:", times, 13, true, true, green);
-        row("StaticText3", "GroupBox2", {16, 56, 78, 20}, false, "Arbeitsstand:", times, 13, true, true, red);
-        row("StaticText4", "GroupBox2", {112, 32, 66, 20}, false, "01.02.2026", times, 13, true, true, green);
-        row("StaticText5", "GroupBox2", {112, 56, 59, 20}, false, "3.03.2026", times, 13, true, true, red);
-        row("StaticText6", "Panel1", {72, 24, 179, 28}, false, "Greedy Algorithmus", times, 21, true, true, maroon);
-        row("StaticText7", "GroupBox2", {160, 464, 145, 17}, false, "größtes und kleinstes Element", {}, 11, false, false, none);
-        row("StaticText8", "GroupBox2", {160, 184, 66, 17}, false, "Elementeliste", {}, 11, false, false, none);
-        row("StaticText9", "GroupBox2", {160, 512, 138, 17}, false, "Plätze des größten Elements", {}, 11, false, false, none);
-        row("StaticText10", "GroupBox2", {160, 592, 144, 17}, false, "Plätze des kleinsten Elements", {}, 11, false, false, none);
-        row("StaticText11", "GroupBox3", {8, 280, 111, 17}, false, "Liste der Maximalwerte", {}, 11, false, false, none);
-        row("StaticText12", "GroupBox3", {8, 720, 64, 17}, false, "Durchschnitt", {}, 11, false, false, none);
-        row("StaticText13", "GroupBox3", {8, 24, 126, 17}, false, "Abstand zum Maximalwert", {}, 11, false, false, none);
-        row("StringGrid1", "GroupBox2", {8, 184, 145, 473}, false, {}, courier, 19, true, false, red);
-        row("StringGrid2", "GroupBox3", {8, 80, 233, 185}, false, {}, courier, 15, true, true, green);
-        row("StringGrid3", "GroupBox3", {8, 296, 217, 409}, false, {}, courier, 13, true, true, QColor(255, 255, 0));
-        row("ListBox1", "GroupBox2", {160, 208, 137, 241}, false, {}, {}, 11, false, false, none);
-        row("ListBox2", "GroupBox2", {160, 536, 145, 41}, false, {}, {}, 11, false, false, none);
-        row("ListBox3", "GroupBox2", {160, 616, 145, 41}, false, {}, {}, 11, false, false, none);
+        for (const form::Control& row : form::Controls()) {
+            // Labels size themselves to their text: only their places are
+            // fixed. Static texts keep at least their designed size.
+            const bool sizedToText = row.kind == form::Kind::Label;
+            const form::Font font = row.font.value_or(form::WindowFont());
+            const QRect geometry(row.rect.left, row.rect.top, row.rect.width, row.rect.height);
+            QTest::newRow(row.name.c_str())
+                << QString::fromStdString(row.parent) << geometry << sizedToText
+                << (sizedToText ? QString() : QString::fromStdString(row.caption))
+                << (row.font ? QString::fromStdString(row.font->families.front()) : QString()) << font.pixels
+                << font.bold << font.italic
+                << (row.colour ? QColor(row.colour->red, row.colour->green, row.colour->blue) : QColor());
+        }
     }
 
     void controls()
@@ -157,8 +127,11 @@ private slots:
 
     void bitmapButtonsCarryGlyphs()
     {
-        for (const char* name : {"BitBtn1", "BitBtn2", "BitBtn3"})
-            QVERIFY2(!Find<QPushButton>(window_->form, QString::fromLatin1(name))->icon().isNull(), name);
+        for (const form::Control& row : form::Controls()) {
+            if (row.kind == form::Kind::BitBtn)
+                QVERIFY2(!Find<QPushButton>(window_->form, QString::fromStdString(row.name))->icon().isNull(),
+                         row.name.c_str());
+        }
     }
 
     // The window icon is read when first asked for; what it draws is still
@@ -186,15 +159,22 @@ private slots:
         QTest::addColumn<QStringList>("headers");
         QTest::addColumn<int>("rows"); // header included
         QTest::addColumn<int>("columnWidth");
+        QTest::addColumn<int>("rowHeight");
         QTest::addColumn<QColor>("fixed");
         QTest::addColumn<QColor>("background"); // invalid: the platform's
 
-        QTest::newRow("StringGrid1") << QStringList{"Platz", "Wert"} << 257 << 64 << QColor(153, 180, 209)
-                                     << QColor();
-        QTest::newRow("StringGrid2") << QStringList{"Platz", "Pos.", "Hight"} << 257 << 70 << QColor(185, 209, 234)
-                                     << QColor();
-        QTest::newRow("StringGrid3") << QStringList{"Platz", "MAX", "Percent"} << 100 << 64 << QColor(0, 0, 0)
-                                     << QColor(0, 0, 255);
+        const auto colour = [](const form::Colour& c) { return QColor(c.red, c.green, c.blue); };
+        for (const form::Control& row : form::Controls()) {
+            if (row.kind != form::Kind::StringGrid)
+                continue;
+            const form::GridDesign& grid = row.grid.value();
+            QStringList headers;
+            for (const std::string& caption : grid.captions)
+                headers << QString::fromStdString(caption);
+            QTest::newRow(row.name.c_str()) << headers << grid.rows << grid.columnWidth << grid.rowHeight
+                                            << colour(grid.fixed)
+                                            << (grid.background ? colour(*grid.background) : QColor());
+        }
     }
 
     void stringGrids()
@@ -202,6 +182,7 @@ private slots:
         QFETCH(QStringList, headers);
         QFETCH(int, rows);
         QFETCH(int, columnWidth);
+        QFETCH(int, rowHeight);
         QFETCH(QColor, fixed);
         QFETCH(QColor, background);
 
@@ -214,8 +195,8 @@ private slots:
         QCOMPARE(model->columnCount(), headers.size());
         for (int column = 0; column < headers.size(); ++column)
             QCOMPARE(grid->columnWidth(column), columnWidth);
-        QCOMPARE(grid->rowHeight(0), 24);
-        QCOMPARE(grid->horizontalHeader()->height(), 24);
+        QCOMPARE(grid->rowHeight(0), rowHeight);
+        QCOMPARE(grid->horizontalHeader()->height(), rowHeight);
         // Column 0 begins at the grid's left edge, with no row numbers before it.
         QCOMPARE(grid->viewport()->x(), grid->contentsRect().x());
         QCOMPARE(grid->columnViewportPosition(0), 0);
@@ -235,10 +216,12 @@ private slots:
     void listBoxesHaveFixedItemHeight()
     {
         QVERIFY(window_->Show());
-        for (const char* name : {"ListBox1", "ListBox2", "ListBox3"}) {
-            QListWidget* list = Find<QListWidget>(window_->form, QString::fromLatin1(name));
-            QVERIFY2(list->count() > 0, name);
-            QCOMPARE(list->visualItemRect(list->item(0)).height(), 13);
+        for (const form::Control& row : form::Controls()) {
+            if (row.kind != form::Kind::ListBox)
+                continue;
+            QListWidget* list = Find<QListWidget>(window_->form, QString::fromStdString(row.name));
+            QVERIFY2(list->count() > 0, row.name.c_str());
+            QCOMPARE(list->visualItemRect(list->item(0)).height(), row.itemHeight);
         }
     }
 
