@@ -13,6 +13,8 @@ JOBS ?= $(shell nproc)
 WERROR ?= $(if $(CI),ON,OFF)
 PACKAGE_BUILD ?= build-package
 WEB_BUILD ?= build-web
+# WEB=OFF leaves the page's build and tests out (the sanitizer run in CI does).
+WEB ?= ON
 
 .PHONY: deps configure build run test web web-configure package clean
 
@@ -38,10 +40,12 @@ web-configure: deps
 web: web-configure
 	cmake --build $(WEB_BUILD) -j$(JOBS) --target greedy_web
 
-test: build web-configure
+test: build $(if $(filter ON,$(WEB)),web-configure)
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+ifeq ($(WEB),ON)
 	cmake --build $(WEB_BUILD) -j$(JOBS)
 	ctest --test-dir $(WEB_BUILD) --output-on-failure -j$(JOBS)
+endif
 
 package: deps
 	scripts/build-package.sh $(PACKAGE_BUILD) $(JOBS)

@@ -3,7 +3,8 @@
 # 80-bit type, and runs the tests there: for 64-bit ARM Linux (cross-built,
 # run under qemu-user; long double has a 113-bit mantissa) and on x86-64 with
 # a 64-bit long double (as with Microsoft's compiler and on Apple Silicon).
-# Neither needs Qt. The percentages and averages must come out the same.
+# Neither needs Qt. The percentages and averages must come out the same, and
+# the design table (also Qt-free) must read the same.
 #
 #   scripts/check-other-systems.sh      (CI runs it after the tests)
 set -euo pipefail
@@ -24,7 +25,7 @@ check() {
   echo "== $title"
   cmake -S . -B "$dir" -DGREEDY_BUILD_UI=OFF -DGREEDY_BUILD_BENCH=OFF \
         -DCMAKE_COMPILE_WARNING_AS_ERROR="$werror" "$@"
-  cmake --build "$dir" -j"$jobs" --target logic_tests logic_tests_printf_digits
+  cmake --build "$dir" -j"$jobs" --target logic_tests logic_tests_printf_digits form_tests
   ctest --test-dir "$dir" --output-on-failure -j"$jobs"
 }
 
