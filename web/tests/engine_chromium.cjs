@@ -1,0 +1,57 @@
+// Chromium (Debian's, headless) through playwright-core: the tabs of
+// browser.cjs. Playwright's own page and context ride along on each tab
+// (`page`, `context`) for measures only Chromium offers (bench/web_speed.cjs).
+
+const { chromium } = require('playwright-core');
+
+let browser = null;
+async function launch() {
+  if (!browser) {
+    browser = await chromium.launch({
+      executablePath: process.env.GREEDY_CHROMIUM || '/usr/bin/chromium',
+      args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage'],
+    });
+  }
+  return browser;
+}
+
+async function newTab({ viewport, language, touch, initScript }) {
+  const context = await (await launch()).newContext({ viewport, locale: language, hasTouch: touch, isMobile: touch });
+  if (initScript) await context.addInitScript(initScript);
+  const page = await context.newPage();
+  let heard = null;
+  page.on('console', (message) => heard.console.push(`${message.type()}: ${message.text()}`));
+  page.on('pageerror', (error) => heard.errors.push(error.message));
+  page.on('request', (request) => heard.requests.push(request.url()));
+  const tab = {
+    page,
+    context,
+    viewport,
+    closed: false,
+    async load(url) {
+      heard = { errors: [], console: [], requests: [] };
+      await page.goto(url);
+    },
+    evaluate: (fn, arg) => page.evaluate(fn, arg),
+    click: (selector) => page.click(selector),
+    tap: (selector) => page.tap(selector),
+    press: (key) => page.keyboard.press(key),
+    screenshot: () => page.screenshot(),
+    async resize(size) {
+      await page.setViewportSize(size);
+      tab.viewport = size;
+    },
+    heard: async () => heard,
+    cookies: async () => (await context.cookies()).map((cookie) => cookie.name),
+    dispose: () => context.close(),
+  };
+  context.on('close', () => { tab.closed = true; });
+  return tab;
+}
+
+async function stop() {
+  if (browser) await browser.close();
+  browser = null;
+}
+
+module.exports = { launch, newTab, stop, listensInPage: false };
