@@ -10,6 +10,9 @@ async function launch() {
     browser = await chromium.launch({
       executablePath: process.env.GREEDY_CHROMIUM || '/usr/bin/chromium',
       args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage'],
+      // Scroll bars as a user sees them, not hidden as in Playwright's
+      // headless default: they take room from the grids and lists.
+      ignoreDefaultArgs: ['--hide-scrollbars'],
     });
   }
   return browser;
