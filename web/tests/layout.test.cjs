@@ -5,6 +5,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { after, before, describe, it } = require('node:test');
+const { lineInk } = require('./painted_lines.cjs');
 const { assertQuiet, closeBrowser, openPage } = require('./support.cjs');
 
 after(closeBrowser);
@@ -249,4 +250,102 @@ describe('layout at scale 1', () => {
     assert.match(named.Label4, /^Abstand zum Maximalwert: /);
     await assertQuiet(opened);
   });
+});
+
+// Lines as painted at scale 1 and at an iPad's (upright): a line thinner than
+// one device pixel is dropped by some engines. Each scan crosses a line
+// from the fill on one side to the fill on the other.
+describe('lines and scroll bars as painted', () => {
+  for (const viewport of [{ width: 1400, height: 900 }, { width: 820, height: 1180 }]) {
+    describe(`${viewport.width} x ${viewport.height}`, () => {
+      let page;
+      let scale;
+      let fields;
+      let picture;
+      before(async () => {
+        page = await openPage({ query: 'seed=7', viewport });
+        ({ scale, fields } = await page.evaluate(() => {
+          const form = document.getElementById('Form1');
+          return {
+            scale: form.getBoundingClientRect().width / form.offsetWidth,
+            fields: Object.fromEntries([...document.querySelectorAll('.field')].map((field) => {
+              const scroller = field.querySelector('.scroller');
+              const { left, top } = scroller.getBoundingClientRect();
+              return [field.id, {
+                left, top, width: scroller.offsetWidth, inside: scroller.clientWidth, height: scroller.clientHeight,
+                scrolls: scroller.scrollHeight > scroller.clientHeight,
+              }];
+            })),
+          };
+        }));
+        picture = await page.picture();
+      });
+      after(() => page.close());
+
+      // The screenshot's pixel at (x, y) of a field's scrolled area, in the
+      // window's own pixels.
+      const at = (field, x, y) => picture.at(Math.floor(field.left + x * scale), Math.floor(field.top + y * scale));
+      const scan = (field, from, to, point) => {
+        const pixels = [];
+        for (let d = Math.floor(from * scale); d <= Math.ceil(to * scale); ++d) pixels.push(point(d / scale));
+        return pixels;
+      };
+
+      it('every grid line and each field\'s frame are at least one device pixel wide', () => {
+        const { midlight, mid } = design.palette;
+        const check = (ink, what, least = 0.9) => {
+          assert.ok(ink >= least, `${what}: ${ink.toFixed(2)} of a device pixel`);
+          // As the desktop draws them: one pixel, where nothing is scaled.
+          if (scale === 1) assert.ok(ink <= 1.1, `${what}: ${ink.toFixed(2)} pixels wide`);
+        };
+        for (const control of design.controls.filter((c) => c.kind === 'stringGrid')) {
+          const { columns, columnWidth: cw, rowHeight: rh } = control.grid;
+          const field = fields[control.name];
+          const rows = Math.floor(field.height / rh);
+          const band = field.inside - columns * cw;
+          for (let r = 1; r < rows; ++r) {
+            // Below the row above, near each cell's right end, away from its text.
+            for (let c = 0; c < columns; ++c) {
+              const x = (c + 1) * cw - 8;
+              check(lineInk(scan(field, r * rh - 5, r * rh + 4, (y) => at(field, x, y)), midlight),
+                `${control.name} line above row ${r}, column ${c}`);
+            }
+            // Right of each column, above the text; the last one where the
+            // grid's colour shows beside it.
+            for (let k = 1; k <= (band >= 6 ? columns : columns - 1); ++k) {
+              check(lineInk(scan(field, k * cw - 6, k * cw + 5, (x) => at(field, x, r * rh + 2)), midlight),
+                `${control.name} line right of column ${k - 1}, row ${r}`);
+            }
+          }
+        }
+        // A frame between the face outside and the field's first row or
+        // item inside, scanned up to the text: Firefox puts the scrolled rows
+        // on whole device pixels, over up to a third of the frame's.
+        for (const [name, field] of Object.entries(fields)) {
+          const grid = design.controls.find((c) => c.name === name).grid;
+          const inside = grid ? grid.fixed : design.palette.base;
+          // Below a grid's caption row, above any text.
+          const y = grid ? grid.rowHeight + 2 : 30;
+          const left = scan(field, -5, 1, (x) => at(field, x, y));
+          check(lineInk(left, mid, [left[0], inside]), `${name}'s frame on the left`, 0.7);
+          const top = scan(field, -5, 1, (y) => at(field, field.inside / 2, y));
+          check(lineInk(top, mid, [top[0], inside]), `${name}'s frame on top`, 0.7);
+        }
+      });
+
+      it('scroll bars: the same in every engine, beside the rows, the grid\'s colour left showing', () => {
+        for (const [name, field] of Object.entries(fields).filter(([, f]) => f.scrolls)) {
+          assert.equal(field.width - field.inside, 12, `${name}'s scroll bar`);
+          // The track, below the thumb.
+          assert.deepEqual(at(field, field.inside + 6, field.height - 3), design.palette.face, `${name}'s track`);
+        }
+        const grid = design.controls.find((c) => c.name === 'StringGrid3');
+        const field = fields.StringGrid3;
+        const lastLine = grid.grid.columns * grid.grid.columnWidth;
+        for (let x = lastLine + 2; x < field.inside - 1; ++x) {
+          assert.deepEqual(at(field, x, field.height / 2), grid.grid.background, `StringGrid3's band at ${x}`);
+        }
+      });
+    });
+  }
 });
