@@ -1,7 +1,7 @@
 # make run      installs missing Debian packages, builds the program alone and starts it
 # make test     installs missing Debian packages, builds the program and the tests, runs every test,
 #               then the web build's: the logic's tests under node, the same games on both builds,
-#               the page's tests in headless Chromium
+#               the page's tests in Chromium, Firefox ESR and WebKitGTK
 # make web      installs missing Debian packages, builds the page build-web/greedy-algorithmus.html with emscripten
 # make package  builds the Debian package from a Release build and checks it with lintian
 BUILD ?= build
@@ -13,6 +13,9 @@ JOBS ?= $(shell nproc)
 WERROR ?= $(if $(CI),ON,OFF)
 PACKAGE_BUILD ?= build-package
 WEB_BUILD ?= build-web
+# More arguments for the web build's ctest, e.g. -LE browser: all but the
+# page's tests.
+WEB_TESTS ?=
 
 .PHONY: deps configure build run test web web-configure package clean
 
@@ -41,7 +44,7 @@ web: web-configure
 test: build web-configure
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 	cmake --build $(WEB_BUILD) -j$(JOBS)
-	ctest --test-dir $(WEB_BUILD) --output-on-failure -j$(JOBS)
+	ctest --test-dir $(WEB_BUILD) --output-on-failure -j$(JOBS) $(WEB_TESTS)
 
 package: deps
 	scripts/build-package.sh $(PACKAGE_BUILD) $(JOBS)
