@@ -3,6 +3,7 @@
 // (`page`, `context`) for measures only Chromium offers (bench/web_speed.cjs).
 
 const { chromium } = require('playwright-core');
+const { pageTab } = require('./engine_page.cjs');
 
 let browser = null;
 async function launch() {
@@ -22,32 +23,18 @@ async function newTab({ viewport, language, touch, initScript }) {
   const context = await (await launch()).newContext({ viewport, locale: language, hasTouch: touch, isMobile: touch });
   if (initScript) await context.addInitScript(initScript);
   const page = await context.newPage();
-  let heard = null;
-  page.on('console', (message) => heard.console.push(`${message.type()}: ${message.text()}`));
-  page.on('pageerror', (error) => heard.errors.push(error.message));
-  page.on('request', (request) => heard.requests.push(request.url()));
-  const tab = {
-    page,
+  const tab = Object.assign(pageTab(page), {
     context,
     viewport,
-    closed: false,
-    async load(url) {
-      heard = { errors: [], console: [], requests: [] };
-      await page.goto(url);
-    },
-    evaluate: (fn, arg) => page.evaluate(fn, arg),
-    click: (selector) => page.click(selector),
-    tap: (selector) => page.tap(selector),
     press: (key) => page.keyboard.press(key),
     screenshot: () => page.screenshot(),
     async resize(size) {
       await page.setViewportSize(size);
       tab.viewport = size;
     },
-    heard: async () => heard,
     cookies: async () => (await context.cookies()).map((cookie) => cookie.name),
     dispose: () => context.close(),
-  };
+  });
   context.on('close', () => { tab.closed = true; });
   return tab;
 }

@@ -3,6 +3,7 @@
 // preference read at launch: one browser per language.
 
 const puppeteer = require('puppeteer-core');
+const { pageTab } = require('./engine_page.cjs');
 const { webDriverKeys } = require('./webdriver_keys.cjs');
 
 const browsers = new Map(); // language → the browser, launching or launched
@@ -23,22 +24,8 @@ async function newTab({ viewport, language, touch, initScript }) {
   const context = await (await launch(language)).createBrowserContext();
   const page = await context.newPage();
   if (initScript) await page.evaluateOnNewDocument(initScript);
-  let heard = null;
-  page.on('console', (message) => heard.console.push(`${message.type()}: ${message.text()}`));
-  page.on('pageerror', (error) => heard.errors.push(error.message));
-  page.on('request', (request) => heard.requests.push(request.url()));
-  const tab = {
-    page,
+  const tab = Object.assign(pageTab(page), {
     context,
-    viewport: null,
-    closed: false,
-    async load(url) {
-      heard = { errors: [], console: [], requests: [] };
-      await page.goto(url);
-    },
-    evaluate: (fn, arg) => page.evaluate(fn, arg),
-    click: (selector) => page.click(selector),
-    tap: (selector) => page.tap(selector),
     // "Shift+Tab": the modifiers held while the last key is pressed. The
     // keys by their WebDriver characters, which puppeteer passes on as they are.
     async press(key) {
@@ -52,13 +39,12 @@ async function newTab({ viewport, language, touch, initScript }) {
       await page.setViewport({ ...size, hasTouch: touch, isMobile: touch });
       tab.viewport = size;
     },
-    heard: async () => heard,
     cookies: async () => (await page.cookies()).map((cookie) => cookie.name),
     async dispose() {
       tab.closed = true;
       await context.close();
     },
-  };
+  });
   await tab.resize(viewport);
   return tab;
 }
