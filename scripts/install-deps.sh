@@ -16,8 +16,9 @@ packages=(
   dpkg-dev file lintian
   # The web build: the logic for WebAssembly, its GoogleTests (built from
   # their sources) and the game comparison run under node, the page's tests
-  # in a headless browser.
-  emscripten googletest python3 chromium
+  # in three engines: Chromium and Firefox headless, WebKitGTK's MiniBrowser
+  # under Xvfb (with the locales its language comes from).
+  emscripten googletest python3 chromium firefox-esr webkit2gtk-driver locales
 )
 # emscripten and the tests run on whichever node is there: Debian's only
 # where there is none, as a node from elsewhere conflicts with Debian's npm.

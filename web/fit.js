@@ -17,6 +17,11 @@ const Fit = (() => {
     const height = window.innerHeight - noticeHeight;
     const scale = Math.min(1, width / clientWidth, height / clientHeight);
     Controls.form.style.transform = scale < 1 ? `scale(${scale})` : '';
+    // A line one CSS pixel wide, scaled below one device pixel, is dropped
+    // by some engines: lines are never thinner than one device pixel, in
+    // whole CSS pixels, as border widths are.
+    const line = Math.max(1, Math.ceil(1 / (scale * (window.devicePixelRatio || 1)) - 1e-6));
+    Controls.form.style.setProperty('--line', `${line}px`);
     stage.style.width = `${Math.floor(clientWidth * scale)}px`;
     stage.style.height = `${Math.floor(clientHeight * scale)}px`;
   }

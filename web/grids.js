@@ -16,7 +16,7 @@ const Grids = (() => {
     element.setAttribute('role', 'grid');
     element.setAttribute('aria-readonly', 'true');
     element.setAttribute('aria-label', control.accessibleName || control.name);
-    if (layout.background) element.style.background = Design.rgb(layout.background);
+    if (layout.background) element.style.backgroundColor = Design.rgb(layout.background);
     const scroller = document.createElement('div');
     scroller.className = 'scroller';
     element.appendChild(scroller);

@@ -26,36 +26,37 @@ describe('closing', () => {
     const expected = nativeGame('7', ',', [...actions, 'quit']).at(-1);
     it(`after ${JSON.stringify(actions)}: ${expected.atStake ? `asks for ${expected.atStake}` : 'ends at once'}`,
       async () => {
-        const opened = await openPage({ query: 'seed=7' });
-        const { page } = opened;
+        const page = await openPage({ query: 'seed=7' });
         await play(page, actions);
         await page.click('#BitBtn1');
         if (!expected.atStake) {
           assert.ok(await ended(page));
+          await page.close();
           return;
         }
         assert.ok(await asked(page));
-        const text = await page.$eval('#CloseQuestionText', (p) => p.textContent);
+        const text = await page.evaluate(() => document.getElementById('CloseQuestionText').textContent);
         assert.equal(text, expected.question);
         assert.equal(await focused(page), 'CloseQuestionCancel');
-        await assertQuiet(opened);
+        await assertQuiet(page);
+        await page.close();
       });
   }
 
   it('the ended lesson says so and links to a new start of the same address', async () => {
-    const opened = await openPage({ query: 'seed=7' });
-    const { page } = opened;
+    const page = await openPage({ query: 'seed=7' });
     await page.click('#BitBtn1');
-    assert.equal(await page.$eval('h1', (h) => h.textContent), 'Greedy-Algorithmus wurde beendet.');
-    assert.equal(await page.$('#Form1'), null);
-    const link = await page.$eval('a', (a) => a.href);
+    const [heading, form, link] = await page.evaluate(() => [document.querySelector('h1').textContent,
+      document.getElementById('Form1'), document.querySelector('a').href]);
+    assert.equal(heading, 'Greedy-Algorithmus wurde beendet.');
+    assert.equal(form, null);
     assert.equal(link, `${pageUrl}?seed=7`);
     // Keys do nothing any more.
-    await page.keyboard.press('Alt+KeyC');
+    await page.press('Alt+KeyC');
     await page.click('a');
-    await page.waitForSelector('body[data-ready]', { state: 'attached' });
+    await page.waitFor(() => document.body.dataset.ready === 'true' && document.getElementById('Form1') !== null);
     assert.equal(await focused(page), 'BitBtn1');
-    assert.deepEqual(opened.seen.errors, []);
-    assert.deepEqual(opened.seen.console, []);
+    await assertQuiet(page);
+    await page.close();
   });
 });

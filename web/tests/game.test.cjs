@@ -22,16 +22,17 @@ describe('seeded game', () => {
   it('?seed=7 shows the native build\'s first terrain of seed 7', async () => {
     const [first] = nativeGame('7', ',', []);
     const opened = await openPage({ query: 'seed=7' });
-    assert.deepEqual(await pageState(opened.page), first.window);
+    assert.deepEqual(await pageState(opened), first.window);
     // Each cell is named with its number and height.
-    const names = await opened.page.$$eval('button.cell', (buttons) => buttons.map((b) => b.getAttribute('aria-label')));
+    const names = await opened.evaluate(() => [...document.querySelectorAll('button.cell')]
+      .map((b) => b.getAttribute('aria-label')));
     assert.deepEqual(names, first.window.cells.map((cell, i) => `Feld ${i + 1}, Höhe ${cell.button}`));
     await assertQuiet(opened);
+    await opened.close();
   });
 
   it('a mouse walk and two new terrains show what the logic wrote, step by step', async () => {
-    const opened = await openPage({ query: 'seed=7' });
-    const { page } = opened;
+    const page = await openPage({ query: 'seed=7' });
     // Two walks, each step to the first offered cell as the native build
     // offers them, with a new terrain after each.
     const actions = ['start'];
@@ -52,18 +53,18 @@ describe('seeded game', () => {
     }
     // The step table and the list of maxima were written at all.
     assert.ok(Object.keys(states.at(-1).window.grids[2]).length >= 6);
-    await assertQuiet(opened);
+    await assertQuiet(page);
+    await page.close();
   });
 
   it('the step table scrolls to show each new row', async () => {
-    const opened = await openPage({ query: 'seed=7' });
-    const { page } = opened;
+    const page = await openPage({ query: 'seed=7' });
     await page.click('#BitBtn3');
     // Walk on while cells are offered, up to twelve steps.
     for (let step = 0; step < 12; ++step) {
-      const next = await page.$('button.cell:not([hidden]):not(:disabled)');
+      const next = await page.evaluate(() => document.querySelector('button.cell:not([hidden]):not(:disabled)')?.id);
       if (!next) break;
-      await next.click();
+      await page.click(`#${next}`);
     }
     // As painted: in the frame after the last step.
     const visible = await page.evaluate(async () => {
@@ -77,20 +78,21 @@ describe('seeded game', () => {
     });
     assert.ok(visible.index > 6, `only ${visible.index} rows written`);
     assert.ok(visible.inside, 'the newest step is out of sight');
+    await page.close();
   });
 
   it('the decimal separator follows the browser\'s language', async () => {
-    for (const [locale, separator] of [['de-DE', ','], ['de', ','], ['en-US', '.'], ['fr-FR', ','], ['en-GB', '.']]) {
-      const opened = await openPage({ query: 'seed=7', locale });
+    for (const [language, separator] of [['de-DE', ','], ['de', ','], ['en-US', '.'], ['fr-FR', ','], ['en-GB', '.']]) {
+      const opened = await openPage({ query: 'seed=7', language });
       const path = ['start'];
       walkOn(path, 1);
       const expected = nativeGame('7', separator, path).at(-1);
-      await opened.page.click('#BitBtn3');
-      await opened.page.click(`#${path[1].replace('step ', 'CellButton')}`);
-      const state = await pageState(opened.page);
-      assert.equal(state.labels[4], expected.window.labels[4], locale);
-      assert.ok(state.labels[4].includes(separator), `${locale}: ${state.labels[4]}`);
-      await opened.context.close();
+      await opened.click('#BitBtn3');
+      await opened.click(`#${path[1].replace('step ', 'CellButton')}`);
+      const state = await pageState(opened);
+      assert.equal(state.labels[4], expected.window.labels[4], language);
+      assert.ok(state.labels[4].includes(separator), `${language}: ${state.labels[4]}`);
+      await opened.close();
     }
   });
 });
@@ -110,8 +112,11 @@ describe('seed in the address', () => {
   for (const { query, valid } of cases) {
     it(`${query} ${valid ? 'draws the seed\'s terrain' : 'is refused in one line, with random terrains'}`, async () => {
       const opened = await openPage({ query });
-      const notice = await opened.page.$eval('#notice', (p) => (p.hidden ? null : p.textContent));
-      const heights = (await pageState(opened.page)).cells.map((cell) => cell.button);
+      const notice = await opened.evaluate(() => {
+        const p = document.getElementById('notice');
+        return p.hidden ? null : p.textContent;
+      });
+      const heights = (await pageState(opened)).cells.map((cell) => cell.button);
       if (valid) {
         assert.equal(notice, null);
         assert.deepEqual(heights, nativeGame(valid, ',', [])[0].window.cells.map((cell) => cell.button));
@@ -121,6 +126,7 @@ describe('seed in the address', () => {
         assert.ok(heights.every((h) => /^\d+$/.test(h)));
       }
       await assertQuiet(opened);
+      await opened.close();
     });
   }
 
@@ -128,8 +134,9 @@ describe('seed in the address', () => {
     const heights = [];
     for (let i = 0; i < 2; ++i) {
       const opened = await openPage();
-      heights.push((await pageState(opened.page)).cells.map((cell) => cell.button).join(' '));
+      heights.push((await pageState(opened)).cells.map((cell) => cell.button).join(' '));
       await assertQuiet(opened);
+      await opened.close();
     }
     assert.notEqual(heights[0], heights[1]);
   });

@@ -15,25 +15,27 @@ async function focus(page, id) {
 
 describe('keyboard', () => {
   it('arrow keys move a grid\'s current cell and a list\'s selection', async () => {
-    const opened = await openPage({ query: 'seed=7' });
-    const { page } = opened;
-    const current = (grid) => page.$eval(`#${grid}`, (g) => g.getAttribute('aria-activedescendant'));
+    const page = await openPage({ query: 'seed=7' });
+    const current = (grid) => page.evaluate((id) => document.getElementById(id).getAttribute('aria-activedescendant'), grid);
     assert.equal(await current('StringGrid1'), 'StringGrid1-1-1');
     await focus(page, 'StringGrid1');
-    for (const key of ['ArrowDown', 'ArrowDown', 'ArrowLeft', 'ArrowUp']) await page.keyboard.press(key);
+    for (const key of ['ArrowDown', 'ArrowDown', 'ArrowLeft', 'ArrowUp']) await page.press(key);
     // Column 0 is fixed: the current cell stays in column 1.
     assert.equal(await current('StringGrid1'), 'StringGrid1-1-2');
-    await page.keyboard.press('End');
+    await page.press('End');
     await focus(page, 'StringGrid3');
-    await page.keyboard.press('ArrowRight');
-    await page.keyboard.press('ArrowRight');
-    await page.keyboard.press('ArrowRight');
+    await page.press('ArrowRight');
+    await page.press('ArrowRight');
+    await page.press('ArrowRight');
     assert.equal(await current('StringGrid3'), 'StringGrid3-2-1');
-    // Far down, the grid has scrolled to keep the current cell in sight.
+    // Far down, the grid has scrolled to keep the current cell in sight, as
+    // painted: in the next frame.
     await focus(page, 'StringGrid1');
-    for (let i = 0; i < 30; ++i) await page.keyboard.press('ArrowDown');
+    for (let i = 0; i < 30; ++i) await page.press('ArrowDown');
     assert.equal(await current('StringGrid1'), 'StringGrid1-1-32');
-    const inSight = await page.$eval('#StringGrid1', (grid) => {
+    const inSight = await page.evaluate(async () => {
+      await new Promise((resolve) => { requestAnimationFrame(resolve); });
+      const grid = document.getElementById('StringGrid1');
       const cell = document.getElementById(grid.getAttribute('aria-activedescendant')).getBoundingClientRect();
       const view = grid.getBoundingClientRect();
       return cell.top >= view.top && cell.bottom <= view.bottom;
@@ -41,10 +43,12 @@ describe('keyboard', () => {
     assert.ok(inSight);
 
     await focus(page, 'ListBox1');
-    await page.keyboard.press('ArrowDown');
-    await page.keyboard.press('ArrowDown');
-    const selected = await page.$$eval('#ListBox1 [aria-selected=true]', (items) => items.map((i) => i.id));
+    await page.press('ArrowDown');
+    await page.press('ArrowDown');
+    const selected = await page.evaluate(() => [...document.querySelectorAll('#ListBox1 [aria-selected=true]')]
+      .map((i) => i.id));
     assert.deepEqual(selected, ['ListBox1-1']);
-    await assertQuiet(opened);
+    await assertQuiet(page);
+    await page.close();
   });
 });

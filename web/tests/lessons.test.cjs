@@ -1,8 +1,8 @@
 // The lesson table (tests/lessons/lessons.json) played on the page: the
 // lessons the desktop window plays (tests/ui/lesson_table_desktop.cpp), with
 // the same expectations. The player knows the browser only through its
-// driver (lesson_driver_chromium.cjs says what a driver offers);
-// GREEDY_LESSON_DRIVER names another module to play them in another engine.
+// driver (lesson_driver.cjs says what a driver offers), which plays them in
+// the engine GREEDY_ENGINE names; GREEDY_LESSON_DRIVER names another driver.
 
 const assert = require('node:assert/strict');
 const path = require('node:path');
@@ -11,7 +11,7 @@ const { actionOf, readLessonTable } = require('./lesson_table.cjs');
 
 const table = readLessonTable(process.env.GREEDY_LESSONS
   || path.join(__dirname, '..', '..', 'tests', 'lessons', 'lessons.json'));
-const driver = require(process.env.GREEDY_LESSON_DRIVER || './lesson_driver_chromium.cjs');
+const driver = require(process.env.GREEDY_LESSON_DRIVER || './lesson_driver.cjs');
 
 // A browser language whose numbers have the table's decimal separator, as
 // the desktop's regional settings give it.
@@ -43,37 +43,38 @@ async function check(session, step, question, differences) {
     if (step.asked.focus) differences.compare('question\'s focus', question.focus, step.asked.focus);
     if (question.leftOpen) differences.add('the question is still open after the answer');
   }
-  differences.compare('said', await session.said(), step.said === null ? [] : [step.said]);
-  const open = await session.read({ what: 'open' });
+  // Everything to look at read in one go.
+  const queries = [{ what: 'said' }, { what: 'open' }, { what: 'focus' },
+    ...step.shown.map(({ what, control, row }) => ({ what, control, row }))];
+  if (step.offered) queries.push({ what: 'offered' });
+  const [said, open, focus, ...seen] = await session.read(queries);
+  differences.compare('said', said, step.said === null ? [] : [step.said]);
   if (open !== step.open) {
     differences.add(step.open ? 'the program has ended' : 'the program is still open');
-    return;
+    return null;
   }
-  if (!open) return;
-  if (step.checksFocus) differences.compare('focus', await session.read({ what: 'focus' }), step.focus);
-  for (const probe of step.shown) {
-    const seen = await session.read({ what: probe.what, control: probe.control, row: probe.row });
+  if (!open) return null;
+  if (step.checksFocus) differences.compare('focus', focus, step.focus);
+  for (const [i, probe] of step.shown.entries()) {
     if (probe.what === 'enabled') {
-      if (seen !== probe.expected) differences.add(`${probe.control}: ${seen ? 'enabled' : 'disabled'}`);
+      if (seen[i] !== probe.expected) differences.add(`${probe.control}: ${seen[i] ? 'enabled' : 'disabled'}`);
     } else {
-      differences.compare(probe.name, seen, probe.expected);
+      differences.compare(probe.name, seen[i], probe.expected);
     }
   }
-  if (step.offered) {
-    differences.compare('offered', (await session.read({ what: 'offered' })).map(String), step.offered.map(String));
-  }
+  if (step.offered) differences.compare('offered', seen.at(-1).map(String), step.offered.map(String));
+  return focus;
 }
 
 // Plays `step` and returns what differs from it; empty where nothing does.
 async function playStep(session, step) {
   if (step.focusOn) {
     await session.focusOn(step.focusOn);
-    const focused = await session.read({ what: 'focus' });
+    const [focused] = await session.read([{ what: 'focus' }, { what: 'said' }]);
     if (focused !== step.focusOn) return `the focus stays on ${quoted(focused)} instead`;
   }
   const presses = step.focusAfterEach.length || 1;
   for (let press = 0; press < presses; ++press) {
-    await session.said();
     if (step.click) await session.click(step.click);
     else if (step.key) await session.press(step.key);
     // The question waits for its answer; the page goes on once it has one.
@@ -84,10 +85,8 @@ async function playStep(session, step) {
     }
 
     const differences = new Differences();
-    await check(session, step, question, differences);
-    if (step.focusAfterEach.length) {
-      differences.compare('focus', await session.read({ what: 'focus' }), step.focusAfterEach[press]);
-    }
+    const focus = await check(session, step, question, differences);
+    if (step.focusAfterEach.length) differences.compare('focus', focus, step.focusAfterEach[press]);
     if (differences.lines.length) {
       return presses === 1 ? differences.text() : `press ${press + 1} of ${presses}: ${differences.text()}`;
     }

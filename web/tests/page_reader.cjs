@@ -10,8 +10,20 @@
 // 'enabled', control }; { what: 'offered' } the cells that can be chosen;
 // { what: 'open' } whether the program still runs (the page replaces the
 // window when it ends); { what: 'question' } the open question with its
-// text, buttons and focused button, or null.
-function read({ what, control, row }) {
+// text, buttons and focused button, or null; { what: 'said' } the
+// sentences told since they were last read (see listen). A list of queries
+// is read in one go, up to the first { what: 'open' } that finds the
+// program ended: a list of the answers.
+function read(query) {
+  if (Array.isArray(query)) {
+    const answers = [];
+    for (const each of query) {
+      answers.push(read(each));
+      if (each.what === 'open' && !answers.at(-1)) break;
+    }
+    return answers;
+  }
+  const { what, control, row } = query;
   const element = control ? document.getElementById(control) : null;
   if (control && !element) throw new Error(`no control named ${control}`);
   const seen = (node) => {
@@ -50,6 +62,7 @@ function read({ what, control, row }) {
         focus: focused,
       };
     }
+    case 'said': return window.greedyLessonSpeech();
     default: throw new Error(`nothing to read as ${what}`);
   }
 }

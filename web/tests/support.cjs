@@ -1,69 +1,24 @@
-// What the page tests share: the page opened from disk in headless Chromium,
-// with every console message, failure and request kept, and the native
-// build's game program, whose outputs say what the page must show.
+// What the page tests share: the page in the engine GREEDY_ENGINE names
+// (browser.cjs), and the native build's game program, whose outputs say what
+// the page must show.
 
 const assert = require('node:assert/strict');
 const childProcess = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { pathToFileURL } = require('node:url');
-const { chromium } = require('playwright-core');
+const {
+  closeBrowser, engineName, launch, openPage, pageUrl,
+} = require('./browser.cjs');
 
-const pagePath = process.env.GREEDY_PAGE;
 const gameScript = process.env.GREEDY_NATIVE_GAME_SCRIPT;
-if (!pagePath || !fs.existsSync(pagePath)) throw new Error(`GREEDY_PAGE names no page: ${pagePath}`);
-
-// The page alone in an empty folder: it must need nothing beside it.
-const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'greedy-page-'));
-const copy = path.join(folder, 'greedy-algorithmus.html');
-fs.copyFileSync(pagePath, copy);
+const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'greedy-games-'));
 process.on('exit', () => fs.rmSync(folder, { recursive: true, force: true }));
-const pageUrl = pathToFileURL(copy).href;
 
-let browser = null;
-async function launch() {
-  if (!browser) {
-    browser = await chromium.launch({
-      executablePath: process.env.GREEDY_CHROMIUM || '/usr/bin/chromium',
-      args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage'],
-    });
-  }
-  return browser;
-}
-async function closeBrowser() {
-  if (browser) await browser.close();
-  browser = null;
-}
-
-// Opens the page; `query` is put after "?" as it is; `initScript` runs in
-// the page before the page's own scripts. Everything the page says on the
-// console, throws, or asks of the network is kept in `seen`.
-async function openPage({
-  query = '', viewport = { width: 1920, height: 1080 }, locale = 'de-DE', initScript = null, ...more
-} = {}) {
-  const context = await (await launch()).newContext({ viewport, locale, ...more });
-  if (initScript) await context.addInitScript(initScript);
-  const page = await context.newPage();
-  const seen = { console: [], errors: [], requests: [] };
-  page.on('console', (message) => seen.console.push(`${message.type()}: ${message.text()}`));
-  page.on('pageerror', (error) => seen.errors.push(error.message));
-  page.on('request', (request) => seen.requests.push(request.url()));
-  const url = query ? `${pageUrl}?${query}` : pageUrl;
-  await page.goto(url);
-  await page.waitForSelector('body[data-ready]', { state: 'attached' });
-  return { page, context, seen, url };
-}
-
-// Nothing on the console, nothing thrown, no request but the page itself,
+// Nothing thrown, nothing on the console, no request but the page itself,
 // and nothing kept behind.
-async function assertQuiet({ page, context, seen, url }) {
-  assert.deepEqual(seen.errors, [], 'errors thrown');
-  assert.deepEqual(seen.console, [], 'console messages');
-  assert.deepEqual(seen.requests, [url], 'requests');
-  assert.deepEqual(await context.cookies(), [], 'cookies');
-  const stored = await page.evaluate(() => [localStorage.length, sessionStorage.length]);
-  assert.deepEqual(stored, [0, 0], 'storage');
+async function assertQuiet(session) {
+  assert.deepEqual(await session.troubles(), [], 'what the page left');
 }
 
 // --- What the native build writes for the same game.
@@ -147,8 +102,8 @@ function nativeGame(seed, separator, actions) {
 }
 
 // The same parts as read from the page.
-async function pageState(page) {
-  return page.evaluate(() => {
+async function pageState(session) {
+  return session.evaluate(() => {
     const text = (id) => document.getElementById(id).textContent;
     const colourName = (css) => ({ 'rgb(255, 0, 0)': 'red', 'rgb(0, 128, 0)': 'green' })[css] || css;
     const labels = [];
@@ -186,65 +141,18 @@ async function pageState(page) {
 }
 
 // The focused control's id, or null where no control holds the focus.
-async function focused(page) {
-  return page.evaluate(() => {
+async function focused(session) {
+  return session.evaluate(() => {
     const element = document.activeElement;
     return element && element !== document.body ? element.id || element.tagName : null;
   });
 }
 
 // The sentence last given to screen readers.
-async function said(page) {
-  return page.evaluate(() => document.getElementById('speech').textContent);
-}
-
-// The colour painted at (x, y) of a screenshot: an 8-bit RGB or RGBA PNG,
-// not interlaced, as Chromium writes them.
-function pixelAt(png, x, y) {
-  const zlib = require('node:zlib');
-  let at = 8;
-  let width = 0;
-  let channels = 0;
-  const data = [];
-  while (at < png.length) {
-    const length = png.readUInt32BE(at);
-    const type = png.toString('latin1', at + 4, at + 8);
-    const body = png.subarray(at + 8, at + 8 + length);
-    if (type === 'IHDR') {
-      width = body.readUInt32BE(0);
-      assert.equal(body[8], 8, 'bit depth');
-      channels = { 2: 3, 6: 4 }[body[9]];
-      assert.ok(channels && body[12] === 0, 'an 8-bit RGB(A) PNG, not interlaced');
-    } else if (type === 'IDAT') {
-      data.push(body);
-    }
-    at += 12 + length;
-  }
-  const raw = zlib.inflateSync(Buffer.concat(data));
-  const stride = width * channels;
-  let previous = Buffer.alloc(stride);
-  let row = null;
-  for (let r = 0; r <= y; ++r) {
-    const filter = raw[r * (stride + 1)];
-    const line = raw.subarray(r * (stride + 1) + 1, (r + 1) * (stride + 1));
-    row = Buffer.alloc(stride);
-    for (let i = 0; i < stride; ++i) {
-      const left = i >= channels ? row[i - channels] : 0;
-      const up = previous[i];
-      const corner = i >= channels ? previous[i - channels] : 0;
-      const paeth = () => {
-        const p = left + up - corner;
-        const [a, b, c] = [Math.abs(p - left), Math.abs(p - up), Math.abs(p - corner)];
-        return a <= b && a <= c ? left : b <= c ? up : corner;
-      };
-      const add = [0, left, up, (left + up) >> 1, paeth()][filter];
-      row[i] = (line[i] + add) & 0xff;
-    }
-    previous = row;
-  }
-  return [row[x * channels], row[x * channels + 1], row[x * channels + 2]];
+async function said(session) {
+  return session.evaluate(() => document.getElementById('speech').textContent);
 }
 
 module.exports = {
-  assertQuiet, closeBrowser, focused, launch, nativeGame, openPage, pageState, pageUrl, pixelAt, said,
+  assertQuiet, closeBrowser, engineName, focused, launch, nativeGame, openPage, pageState, pageUrl, said,
 };

@@ -22,7 +22,10 @@ async function outside(page) {
 }
 
 async function scale(page) {
-  return page.$eval('#Form1', (form) => form.getBoundingClientRect().width / form.offsetWidth);
+  return page.evaluate(() => {
+    const form = document.getElementById('Form1');
+    return form.getBoundingClientRect().width / form.offsetWidth;
+  });
 }
 
 describe('fitting the viewport', () => {
@@ -36,8 +39,7 @@ describe('fitting the viewport', () => {
   ];
   for (const { name, viewport, touch } of screens) {
     it(`${name}: nothing cut off, as large as fits but never above 100 %`, async () => {
-      const opened = await openPage({ query: 'seed=7', viewport, hasTouch: !!touch, isMobile: !!touch });
-      const { page } = opened;
+      const page = await openPage({ query: 'seed=7', viewport, touch: !!touch });
       assert.deepEqual(await outside(page), []);
       const expected = Math.min(1, viewport.width / 1350, viewport.height / 827);
       assert.ok(Math.abs((await scale(page)) - expected) < 0.002, `scale ${await scale(page)}, not ${expected}`);
@@ -47,26 +49,29 @@ describe('fitting the viewport', () => {
         const state = await pageState(page);
         assert.equal(state.grids[1]['1,2'], '104');
       }
-      await assertQuiet(opened);
+      await assertQuiet(page);
+      await page.close();
     });
   }
 
   it('turning the device fits the window anew', async () => {
-    const opened = await openPage({ query: 'seed=7', viewport: { width: 768, height: 1024 } });
-    await opened.page.setViewportSize({ width: 1024, height: 768 });
+    const page = await openPage({ query: 'seed=7', viewport: { width: 768, height: 1024 } });
+    await page.resize({ width: 1024, height: 768 });
     const expected = Math.min(1024 / 1350, 768 / 827);
-    await opened.page.waitForFunction((s) => {
+    await page.waitFor((s) => {
       const form = document.getElementById('Form1');
       return Math.abs(form.getBoundingClientRect().width / form.offsetWidth - s) < 0.002;
     }, expected);
-    assert.deepEqual(await outside(opened.page), []);
+    assert.deepEqual(await outside(page), []);
+    await page.close();
   });
 
   it('the seed\'s warning line pushes the window down, still whole', async () => {
-    const opened = await openPage({ query: 'seed=x', viewport: { width: 1024, height: 768 } });
-    assert.deepEqual(await outside(opened.page), []);
-    const below = await opened.page.evaluate(() =>
+    const page = await openPage({ query: 'seed=x', viewport: { width: 1024, height: 768 } });
+    assert.deepEqual(await outside(page), []);
+    const below = await page.evaluate(() =>
       document.getElementById('Form1').getBoundingClientRect().top >= document.getElementById('notice').getBoundingClientRect().bottom - 0.01);
     assert.ok(below);
+    await page.close();
   });
 });

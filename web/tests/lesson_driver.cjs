@@ -1,6 +1,6 @@
-// The lesson player's driver for Chromium through playwright-core. A driver
-// is all the player (lessons.test.cjs) knows of a browser; another engine
-// needs another module with the same shape:
+// The lesson player's driver: the page in the engine GREEDY_ENGINE names,
+// through browser.cjs. A driver is all the player (lessons.test.cjs) knows
+// of a browser; GREEDY_LESSON_DRIVER may name another module of this shape:
 //
 //   name                               the engine, for messages
 //   open({ seed, language }) -> session   the page from disk, "?seed=" and the
@@ -10,7 +10,8 @@
 //   session.click(id)                  the mouse on a control
 //   session.press(key)                 a key of the table (lesson_table.cjs Keys)
 //                                      to whatever has the focus
-//   session.read(query)                page_reader.cjs's read() run in the page
+//   session.read(query)                page_reader.cjs's read() run in the page;
+//                                      a list of queries is read at once
 //   session.said()                     the sentences told since the last call
 //   session.answer({ key } | { click })  answers the open question: a key, or a
 //                                      click on the button with that caption
@@ -18,7 +19,7 @@
 //                                      cookies and storage the page left
 //   session.close()
 
-const { closeBrowser, openPage } = require('./support.cjs');
+const { closeBrowser, engineName, openPage } = require('./browser.cjs');
 const reader = require('./page_reader.cjs');
 
 const KeyNames = {
@@ -27,36 +28,32 @@ const KeyNames = {
 };
 
 function keyName(key) {
-  if (!(key in KeyNames)) throw new Error(`no Chromium key for ${key}`);
+  if (!(key in KeyNames)) throw new Error(`no key for ${key}`);
   return KeyNames[key];
 }
 
 async function open({ seed, language }) {
-  const opened = await openPage({ query: `seed=${seed}`, locale: language });
-  const { page, context, seen, url } = opened;
+  const page = await openPage({ query: `seed=${seed}`, language });
   await page.evaluate(reader.listen);
   return {
     focusOn: (id) => page.evaluate((target) => document.getElementById(target).focus(), id),
     click: (id) => page.click(`#${id}`),
-    press: (key) => page.keyboard.press(keyName(key)),
+    press: (key) => page.press(keyName(key)),
     read: (query) => page.evaluate(reader.read, query),
     said: () => page.evaluate(reader.said),
     async answer({ key, click }) {
-      if (key) await page.keyboard.press(keyName(key));
-      else await page.locator('#CloseQuestion').getByRole('button', { name: click, exact: true }).click();
+      if (key) {
+        await page.press(keyName(key));
+        return;
+      }
+      const button = await page.evaluate((caption) => [...document.querySelectorAll('#CloseQuestion button')]
+        .find((each) => each.textContent.trim() === caption)?.id, click);
+      if (!button) throw new Error(`the question has no button "${click}"`);
+      await page.click(`#${button}`);
     },
-    async troubles() {
-      const stored = await page.evaluate(() => localStorage.length + sessionStorage.length);
-      return [
-        ...seen.errors.map((error) => `error: ${error}`),
-        ...seen.console.map((message) => `console ${message}`),
-        ...seen.requests.filter((request) => request !== url).map((request) => `request: ${request}`),
-        ...(await context.cookies()).map((cookie) => `cookie: ${cookie.name}`),
-        ...(stored > 0 ? [`${stored} items stored`] : []),
-      ];
-    },
-    close: () => context.close(),
+    troubles: () => page.troubles(),
+    close: () => page.close(),
   };
 }
 
-module.exports = { name: 'chromium', open, stop: closeBrowser };
+module.exports = { name: engineName, open, stop: closeBrowser };
