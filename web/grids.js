@@ -1,6 +1,9 @@
 // The string grids: a caption row and a fixed first column, a current cell
-// moved by the arrow keys or a press, rows made as they are written, and
-// grids that follow the rows the logic writes.
+// moved by the arrow keys or a press, and grids that follow the rows the
+// logic writes. A row is made when it is written, shown or made current,
+// never before: the step table alone has 256 rows, which a walk fills one
+// by one, and an opening that made them all would spend most of its time on
+// rows nobody has seen yet.
 'use strict';
 
 const Grids = (() => {
@@ -33,7 +36,7 @@ const Grids = (() => {
     };
     state.byRole.set(control.role, grid);
     setRowCount(grid, layout.rows);
-    makeRows(grid, layout.rows - 1);
+    makeRowsInSight(grid, 0);
     for (let column = 0; column < layout.columns; ++column) {
       grid.cells[0][column].textContent = layout.captions[column] || '';
     }
@@ -41,6 +44,7 @@ const Grids = (() => {
     element.addEventListener('keydown', (event) => onKey(grid, event));
     scroller.addEventListener('scroll', () => {
       if (!grid.scrollPending) grid.top = scroller.scrollTop;
+      makeRowsInSight(grid, scroller.scrollTop);
     }, { passive: true });
     body.addEventListener('mousedown', (event) => {
       // By place: the window may be scaled.
@@ -56,6 +60,12 @@ const Grids = (() => {
     grid.rowCount = rows;
     grid.body.style.height = `${rows * grid.layout.rowHeight}px`;
     grid.element.setAttribute('aria-rowcount', String(rows));
+  }
+
+  // Makes the rows seen when the grid is scrolled to `top`, and those of the
+  // view below it, so that scrolling on finds its rows made.
+  function makeRowsInSight(grid, top) {
+    makeRows(grid, Math.min(grid.rowCount - 1, Math.floor((top + 2 * grid.view) / grid.layout.rowHeight)));
   }
 
   // Makes the rows up to `last`, those below the caption row in blocks.

@@ -9,6 +9,7 @@ const Keys = (() => {
   const state = {
     rules: [],         // { matches(event), where: Set of focus kinds, button }
     idle: () => false, // true while keys go to no control
+    released: new Set(), // controls hidden or disabled in the running action
   };
 
   function takesFocus(element) {
@@ -32,9 +33,18 @@ const Keys = (() => {
   }
 
   // A control that loses the focus by being hidden or disabled gives it up
-  // to no other: a second Space after a step must press nothing.
+  // to no other: a second Space after a step must press nothing. It gives it
+  // up once the action has written everything (settle): taking the focus
+  // away brings the page's looks up to date there and then, once for the
+  // whole action rather than once halfway and again for the frame.
   function release(element) {
-    if (document.activeElement === element) element.blur();
+    if (document.activeElement === element) state.released.add(element);
+  }
+
+  // After an action: the focus taken from the controls it released.
+  function settle() {
+    if (state.released.has(document.activeElement)) document.activeElement.blur();
+    state.released.clear();
   }
 
   // The focus kinds of the key rules that `element` belongs to.
@@ -89,5 +99,5 @@ const Keys = (() => {
     document.addEventListener('keydown', onKey, true);
   }
 
-  return { start, takesFocus, moveFocus, release };
+  return { start, takesFocus, moveFocus, release, settle };
 })();
