@@ -26,28 +26,34 @@ const Board = (() => {
       `background-size:${layout.pitch}px ${layout.pitch}px`;
   }
 
-  // Cell k's panel and button, one beside the other: the one of them shown
-  // takes the cell's place in its row.
-  function makeCell(k, row) {
+  // One cell as every cell starts, copied for each: a copy costs a fraction
+  // of making its four elements and setting their attributes one by one.
+  // It has no name yet: the first terrain names every button.
+  function cellTemplate() {
     const panel = document.createElement('div');
     panel.className = 'cellpanel';
-    panel.id = `CellPanel${k}`;
     panel.hidden = true;
-    const height = document.createElement('span');
     const number = document.createElement('span');
     number.className = 'celllabel';
-    number.id = `CellLabel${k}`;
     number.setAttribute('aria-hidden', 'true');
-    panel.append(height, number);
-
+    panel.append(document.createElement('span'), number);
     const button = document.createElement('button');
     button.type = 'button';
     button.className = 'cell';
-    button.id = `CellButton${k}`;
     button.disabled = true;
-    button.dataset.cell = String(k);
-    button.setAttribute('aria-label', Design.texts.cellName(k, ''));
+    return [panel, button];
+  }
 
+  // Cell k's panel and button, one beside the other: the one of them shown
+  // takes the cell's place in its row.
+  function makeCell(k, row, [panelTemplate, buttonTemplate]) {
+    const panel = panelTemplate.cloneNode(true);
+    panel.id = `CellPanel${k}`;
+    const [height, number] = panel.children;
+    number.id = `CellLabel${k}`;
+    const button = buttonTemplate.cloneNode(false);
+    button.id = `CellButton${k}`;
+    button.dataset.cell = String(k);
     row.append(panel, button);
     state.cells.push({ panel, height, button, number, colour: '', label: '' });
   }
@@ -73,6 +79,7 @@ const Board = (() => {
       `--label-font:${Design.fontCss(layout.labelFont)};--label-colour:${Design.rgb(layout.labelColour)};` +
       faces(layout, Design.table.palette);
     const columns = `grid-template-columns:repeat(${layout.side}, ${layout.cellSize}px);column-gap:${gap}px`;
+    const template = cellTemplate();
     for (let k = 1; k <= layout.side * layout.side; ++k) {
       if ((k - 1) % layout.side === 0) {
         const row = document.createElement('div');
@@ -80,7 +87,7 @@ const Board = (() => {
         row.style.cssText = columns;
         board.appendChild(row);
       }
-      makeCell(k, board.lastChild);
+      makeCell(k, board.lastChild, template);
     }
     box.appendChild(board);
     box.addEventListener('click', (event) => {

@@ -20,6 +20,9 @@ const Grids = (() => {
     element.setAttribute('aria-readonly', 'true');
     element.setAttribute('aria-label', control.accessibleName || control.name);
     if (layout.background) element.style.background = Design.rgb(layout.background);
+    element.style.setProperty('--row-height', `${layout.rowHeight}px`);
+    element.style.setProperty('--column-width', `${layout.columnWidth}px`);
+    element.style.setProperty('--fixed', Design.rgb(layout.fixed));
     const scroller = document.createElement('div');
     scroller.className = 'scroller';
     element.appendChild(scroller);
@@ -29,7 +32,7 @@ const Grids = (() => {
     body.style.width = `${width}px`;
     scroller.appendChild(body);
     const grid = {
-      element, scroller, body, control, layout, rows: [], cells: [], blocks: [], rowCount: 0,
+      element, scroller, body, control, layout, template: null, rows: [], cells: [], blocks: [], rowCount: 0,
       current: { column: 1, row: 1 }, top: 0, newest: 0, view: control.rect.height - 2, scrollPending: false,
       // How many characters fit in a cell: the grids' fonts have a fixed pitch.
       fits: Math.floor((layout.columnWidth - 5) / Design.textWidth(control.font || Design.table.windowFont, '0')),
@@ -82,24 +85,28 @@ const Grids = (() => {
     }
   }
 
-  function makeRow(grid, row) {
-    const { layout } = grid;
+  // A row as every row below the caption row starts, copied for each row:
+  // a copy costs a fraction of making its cells one by one. Sizes and
+  // colours come from the grid's own properties, not from each cell's.
+  function rowTemplate(layout, head) {
     const element = document.createElement('div');
-    element.className = row === 0 ? 'row head' : 'row';
+    element.className = head ? 'row head' : 'row';
     element.setAttribute('role', 'row');
-    element.setAttribute('aria-rowindex', String(row + 1));
-    element.style.height = `${layout.rowHeight}px`;
-    const cells = [];
     for (let column = 0; column < layout.columns; ++column) {
       const cell = document.createElement('div');
-      cell.className = 'cellbox';
-      cell.id = `${grid.control.name}-${column}-${row}`;
-      cell.setAttribute('role', row === 0 ? 'columnheader' : 'gridcell');
-      cell.style.width = `${layout.columnWidth}px`;
-      if (row === 0 || column === 0) cell.style.background = Design.rgb(layout.fixed);
+      cell.className = head || column === 0 ? 'cellbox fixed' : 'cellbox';
+      cell.setAttribute('role', head ? 'columnheader' : 'gridcell');
       element.appendChild(cell);
-      cells.push(cell);
     }
+    return element;
+  }
+
+  function makeRow(grid, row) {
+    if (!grid.template) grid.template = rowTemplate(grid.layout, false);
+    const element = row === 0 ? rowTemplate(grid.layout, true) : grid.template.cloneNode(true);
+    element.setAttribute('aria-rowindex', String(row + 1));
+    const cells = [...element.children];
+    cells.forEach((cell, column) => { cell.id = `${grid.control.name}-${column}-${row}`; });
     grid.rows.push(element);
     grid.cells.push(cells);
     return element;

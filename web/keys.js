@@ -9,7 +9,6 @@ const Keys = (() => {
   const state = {
     rules: [],         // { matches(event), where: Set of focus kinds, button }
     idle: () => false, // true while keys go to no control
-    released: new Set(), // controls hidden or disabled in the running action
   };
 
   function takesFocus(element) {
@@ -33,18 +32,12 @@ const Keys = (() => {
   }
 
   // A control that loses the focus by being hidden or disabled gives it up
-  // to no other: a second Space after a step must press nothing. It gives it
-  // up once the action has written everything (settle): taking the focus
-  // away brings the page's looks up to date there and then, once for the
-  // whole action rather than once halfway and again for the frame.
+  // to no other: a second Space after a step must press nothing. Given up
+  // before it is hidden: a focused control hidden makes the browser bring
+  // the page's looks up to date there and then, to learn whether it still
+  // takes the focus.
   function release(element) {
-    if (document.activeElement === element) state.released.add(element);
-  }
-
-  // After an action: the focus taken from the controls it released.
-  function settle() {
-    if (state.released.has(document.activeElement)) document.activeElement.blur();
-    state.released.clear();
+    if (document.activeElement === element) element.blur();
   }
 
   // The focus kinds of the key rules that `element` belongs to.
@@ -99,5 +92,5 @@ const Keys = (() => {
     document.addEventListener('keydown', onKey, true);
   }
 
-  return { start, takesFocus, moveFocus, release, settle };
+  return { start, takesFocus, moveFocus, release };
 })();

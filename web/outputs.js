@@ -52,7 +52,6 @@ const Outputs = (() => {
   function during(action) {
     Grids.beginAction();
     const result = action();
-    Keys.settle();
     Grids.followNewRows();
     if (state.pendingSpeech !== null) {
       // A new node each time, so that a sentence said before is said again.
