@@ -1,24 +1,29 @@
-// Speed of the page in headless Chromium: opening it from disk until the
-// first terrain is painted, and a step from the click until it is painted;
-// and the file's size. Prints figures, asserts nothing. Every mark is set
-// from here, from outside the page.
+// Speed of the page in headless Chromium, as it is and under a CPU throttle
+// that stands in for a slow tablet or Chromebook: opening it from disk until
+// the first terrain is painted, and a step from the click until it is
+// painted; and the file's size. Prints figures, asserts nothing. Every mark
+// is set from here, from outside the page.
 //
 //   NODE_PATH=build-web/web/tests/driver/node_modules \
-//     node bench/web_speed.cjs [build-web/greedy-algorithmus.html] [openings=31] [steps=200]
+//     node bench/web_speed.cjs [build-web/greedy-algorithmus.html] [openings=21] [steps=100] [rates=1,6]
 //
 // The driver, the browser and the page's copy in an empty folder are the page
 // tests' (web/tests/support.cjs; make test installs the driver from their
 // lockfile). GREEDY_CHROMIUM names another browser than /usr/bin/chromium.
+// Only Chromium is timed: it alone can slow its own main thread (the
+// DevTools protocol's Emulation.setCPUThrottlingRate) and trace it, so that
+// its figures are the page's work and not the driver's round trips.
 
 const childProcess = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 
 const pagePath = path.resolve(process.argv[2] || 'build-web/greedy-algorithmus.html');
-const openings = Number(process.argv[3] || 31);
-const steps = Number(process.argv[4] || 200);
+const openings = Number(process.argv[3] || 21);
+const steps = Number(process.argv[4] || 100);
+const rates = (process.argv[5] || '1,6').split(',').map(Number);
 process.env.GREEDY_PAGE = pagePath;
-const { closeBrowser, launch, openPage } = require('../web/tests/support.cjs');
+const { closeBrowser, launch, pageUrl } = require('../web/tests/support.cjs');
 
 function commit() {
   try {
@@ -36,6 +41,7 @@ const median = (values) => {
 };
 const quantile = (values, q) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(q * values.length))];
 const ms = (value) => `${value.toFixed(1)} ms`;
+const spread = (values) => `median ${ms(median(values))}, 90 % ${ms(quantile(values, 0.9))}, max ${ms(Math.max(...values))}`;
 
 // Run in the page before its scripts: a mark in the task after the frame
 // that follows the page's ready signal, i.e. once the first terrain is
@@ -49,24 +55,36 @@ function markFirstTerrainPainted() {
   }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-ready'] });
 }
 
-(async () => {
-  const browser = await launch();
+// The page in a fresh context, its main thread slowed `rate` times from
+// before the page's first script.
+async function openThrottled(browser, rate, query, initScript) {
+  const context = await browser.newContext({ viewport: { width: 1920, height: 1080 }, locale: 'de-DE' });
+  if (initScript) await context.addInitScript(initScript);
+  const page = await context.newPage();
+  const session = await context.newCDPSession(page);
+  await session.send('Emulation.setCPUThrottlingRate', { rate });
+  await page.goto(`${pageUrl}?${query}`);
+  await page.waitForSelector('body[data-ready]', { state: 'attached' });
+  return { page, context };
+}
 
+// The figures at one throttle rate.
+async function measure(browser, rate) {
   // Opening: navigation start to the mark. One unmeasured opening first.
   const opened = [];
   for (let i = 0; i <= openings; ++i) {
-    const { page, context } = await openPage({ query: `seed=${i}`, initScript: markFirstTerrainPainted });
+    const { page, context } = await openThrottled(browser, rate, `seed=${i}`, markFirstTerrainPainted);
     const painted = await page.waitForFunction(() => {
       const [mark] = performance.getEntriesByName('bench:first-terrain-painted');
       return mark ? mark.startTime : 0;
-    });
+    }, null, { polling: 50 });
     if (i > 0) opened.push(await painted.jsonValue());
     await context.close();
   }
 
   // Steps: real mouse clicks on offered cells, a new terrain when a walk has
   // none left to offer.
-  const { page } = await openPage({ query: 'seed=7' });
+  const { page, context } = await openThrottled(browser, rate, 'seed=7');
   await page.click('#BitBtn3');
   // Two ways to walk. The lesson's: the greedy rule, to the highest offered
   // cell while it is higher than the cell reached, then a new terrain. The
@@ -96,34 +114,25 @@ function markFirstTerrainPainted() {
   // the end of the frame that shows the step: the task after the frame's
   // animation callbacks runs once the frame is painted and handed on.
   // Headless Chromium makes its frames at 60 Hz whatever the flags, so that
-  // span holds the wait for the next frame too; "work" leaves that wait out.
-  // On a machine busy with other work both also hold the time the page
-  // waited for a core.
+  // span holds the wait for the next frame too. On a machine busy with other
+  // work it also holds the time the page waited for a core.
   await page.evaluate(() => {
     window.benchSteps = [];
     let released = 0;
     window.addEventListener('mouseup', () => { released = performance.now(); }, true);
     document.getElementById('GroupBox1').addEventListener('click', () => {
-      const handled = performance.now();
-      requestAnimationFrame(() => {
-        const frame = performance.now();
-        setTimeout(() => {
-          const painted = performance.now();
-          window.benchSteps.push({ work: handled - released + painted - frame, wall: painted - released });
-        }, 0);
-      });
+      requestAnimationFrame(() => setTimeout(() => window.benchSteps.push(performance.now() - released), 0));
     });
   });
   // Polled by timer, not by frame: a check in every frame would be timed with it.
   await walk(steps, (done) => page.waitForFunction((n) => window.benchSteps.length === n, done, { polling: 10 }), true);
-  const measured = await page.evaluate(() => window.benchSteps);
-  const work = measured.map((step) => step.work);
-  const wall = measured.map((step) => step.wall);
+  const wall = await page.evaluate(() => window.benchSteps);
 
-  // The main thread's own time (CPU time, from a trace) for the click and
-  // the frame that follows it: what the step costs whatever else the
-  // machine does. The trace itself adds a little.
-  async function cpuTimes(greedy) {
+  // The main thread's time for the click and the frame that follows it,
+  // from a trace: as long as its tasks took (what the throttle slows), and
+  // its own CPU time (what the step costs whatever else the machine does;
+  // the throttle's pauses are not in it). The trace itself adds a little.
+  async function mainThread(greedy) {
     await page.click('#BitBtn2');
     await page.click('#BitBtn3');
     reached = -1;
@@ -137,29 +146,40 @@ function markFirstTerrainPainted() {
     const events = (trace.traceEvents || trace).filter((e) => e.ph === 'X');
     const frames = events.filter((e) => e.name === 'ProxyMain::BeginMainFrame');
     const marks = (trace.traceEvents || trace).filter((e) => e.name?.startsWith('bench:')).sort((a, b) => a.ts - b.ts);
-    const times = [];
+    const task = [];
+    const cpu = [];
     for (const click of events.filter((e) => e.name === 'EventDispatch' && e.args?.data?.type === 'click')) {
       const pressed = marks.filter((mark) => mark.ts <= click.ts).at(-1);
       if (!pressed || pressed.name !== 'bench:cell') continue; // a new terrain's button
       const frame = frames.filter((e) => e.pid === click.pid && e.ts > click.ts).sort((a, b) => a.ts - b.ts)[0];
-      if (frame) times.push((click.tdur + frame.tdur) / 1000);
+      if (!frame) continue;
+      task.push((click.dur + frame.dur) / 1000);
+      cpu.push((click.tdur + frame.tdur) / 1000);
     }
-    return times;
+    return { task, cpu };
   }
-  const cpuGreedy = await cpuTimes(true);
-  const cpuLongest = await cpuTimes(false);
+  const greedyWalks = await mainThread(true);
+  const longestWalk = await mainThread(false);
+  await context.close();
+  return { opened, wall, greedyWalks, longestWalk };
+}
+
+(async () => {
+  const browser = await launch();
+  const results = [];
+  for (const rate of rates) results.push([rate, await measure(browser, rate)]);
   await closeBrowser();
 
-  const stamp = `[commit ${commit()}, chromium headless]`;
-  console.log(`file size: ${fs.statSync(pagePath).size} bytes ${stamp}`);
-  console.log(`opening to first terrain painted: median ${ms(median(opened))}, ` +
-    `min ${ms(Math.min(...opened))}, max ${ms(Math.max(...opened))} (${openings} openings) ${stamp}`);
-  for (const [what, cpu] of [['greedy walks', cpuGreedy], ['the longest walk', cpuLongest]]) {
-    console.log(`step, click to painted, main thread CPU time, ${what}: median ${ms(median(cpu))}, ` +
-      `90 % ${ms(quantile(cpu, 0.9))}, max ${ms(Math.max(...cpu))} (${cpu.length} clicks) ${stamp}`);
+  console.log(`file size: ${fs.statSync(pagePath).size} bytes [commit ${commit()}]`);
+  for (const [rate, { opened, wall, greedyWalks, longestWalk }] of results) {
+    const stamp = `[commit ${commit()}, chromium headless, CPU ${rate === 1 ? 'unthrottled' : `throttled ${rate}×`}]`;
+    console.log(`opening to first terrain painted: median ${ms(median(opened))}, ` +
+      `min ${ms(Math.min(...opened))}, max ${ms(Math.max(...opened))} (${openings} openings) ${stamp}`);
+    for (const [what, times] of [['greedy walks', greedyWalks], ['the longest walk', longestWalk]]) {
+      console.log(`step, click to painted, main thread, ${what}: ${spread(times.task)}; ` +
+        `its CPU time: median ${ms(median(times.cpu))} (${times.task.length} clicks) ${stamp}`);
+    }
+    console.log(`step, click to painted, greedy walks, with the wait for the next frame: ${spread(wall)} ` +
+      `(${wall.length} steps) ${stamp}`);
   }
-  console.log(`step, click to painted, greedy walks, the page's work: median ${ms(median(work))}, 90 % ${ms(quantile(work, 0.9))}, ` +
-    `max ${ms(Math.max(...work))} (${work.length} steps) ${stamp}`);
-  console.log(`step, click to painted, greedy walks, with the wait for the next frame: median ${ms(median(wall))}, ` +
-    `90 % ${ms(quantile(wall, 0.9))}, max ${ms(Math.max(...wall))} (${wall.length} steps) ${stamp}`);
 })();

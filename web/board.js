@@ -1,5 +1,6 @@
 // The cell board: per cell a panel with the height and the number label,
-// and a button over it named for its cell and height.
+// and a button named for its cell and height, shown while the cell is
+// covered, in the panel's place.
 'use strict';
 
 const Board = (() => {
@@ -8,7 +9,7 @@ const Board = (() => {
   const DisabledButtonFrame = 'rgb(197, 197, 197)';
 
   const state = {
-    cells: [null],      // cell k: { panel, height, button, number }
+    cells: [null],      // cell k: { panel, height, button, number, colour, label (as last written) }
     enabled: new Set(), // the cells whose buttons are enabled
   };
 
@@ -25,56 +26,69 @@ const Board = (() => {
       `background-size:${layout.pitch}px ${layout.pitch}px`;
   }
 
-  function makeCell(k, looks) {
-    const place = document.createElement('div');
-    place.className = 'cellplace';
+  // One cell as every cell starts, copied for each: a copy costs a fraction
+  // of making its four elements and setting their attributes one by one.
+  // It has no name yet: the first terrain names every button.
+  function cellTemplate() {
     const panel = document.createElement('div');
     panel.className = 'cellpanel';
-    panel.id = `CellPanel${k}`;
-    panel.style.cssText = looks.panel;
     panel.hidden = true;
-    const height = document.createElement('span');
     const number = document.createElement('span');
     number.className = 'celllabel';
-    number.id = `CellLabel${k}`;
     number.setAttribute('aria-hidden', 'true');
-    number.style.cssText = looks.number;
-    panel.append(height, number);
-
+    panel.append(document.createElement('span'), number);
     const button = document.createElement('button');
     button.type = 'button';
     button.className = 'cell';
-    button.id = `CellButton${k}`;
     button.disabled = true;
-    button.dataset.cell = String(k);
-    button.setAttribute('aria-label', Design.texts.cellName(k, ''));
+    return [panel, button];
+  }
 
-    place.append(panel, button); // the button over its panel
-    state.cells.push({ panel, height, button, number });
-    return place;
+  // Cell k's panel and button, one beside the other: the one of them shown
+  // takes the cell's place in its row.
+  function makeCell(k, row, [panelTemplate, buttonTemplate]) {
+    const panel = panelTemplate.cloneNode(true);
+    panel.id = `CellPanel${k}`;
+    const [height, number] = panel.children;
+    number.id = `CellLabel${k}`;
+    const button = buttonTemplate.cloneNode(false);
+    button.id = `CellButton${k}`;
+    button.dataset.cell = String(k);
+    row.append(panel, button);
+    state.cells.push({ panel, height, button, number, colour: '', label: '' });
   }
 
   // Builds the board into `box`; a press on an enabled cell calls
   // `onStep(k)`.
   function build(box, onStep) {
     const layout = Design.table.board;
-    const looks = {
-      panel: `font:${Design.fontCss(layout.panelFont)};color:${Design.rgb(layout.heightColour)}`,
-      // Placed from the panel's outer corner, as the design counts: its
-      // margin starts inside the panel's one-pixel frame.
-      number: `margin:${layout.labelTop - 1}px 0 0 ${layout.labelLeft - 1}px;` +
-        `font:${Design.fontCss(layout.labelFont)};color:${Design.rgb(layout.labelColour)}`,
-    };
-    // The cells in a grid of the board's pitch: one box for the whole board,
-    // where cells placed one by one would each be a layer of their own that
-    // every step's painting must go through.
+    const gap = layout.pitch - layout.cellSize;
+    const span = layout.pitch * (layout.side - 1) + layout.cellSize;
+    // The cells in rows of the board's pitch, each row laid out and painted
+    // on its own: a step repaints the rows of the cells it changes and takes
+    // the other rows' last pictures as they are. (Cells placed one by one
+    // would each be a layer of their own that every frame goes through.)
     const board = document.createElement('div');
     board.className = 'board';
-    const span = layout.pitch * (layout.side - 1) + layout.cellSize;
     board.style.cssText = `left:${layout.left}px;top:${layout.top}px;width:${span}px;height:${span}px;` +
-      `grid-template-columns:repeat(${layout.side}, ${layout.cellSize}px);grid-auto-rows:${layout.cellSize}px;` +
-      `gap:${layout.pitch - layout.cellSize}px;${faces(layout, Design.table.palette)}`;
-    for (let k = 1; k <= layout.side * layout.side; ++k) board.append(makeCell(k, looks));
+      `grid-template-columns:${span}px;grid-auto-rows:${layout.cellSize}px;row-gap:${gap}px;` +
+      `--panel-font:${Design.fontCss(layout.panelFont)};` +
+      // Placed from the panel's outer corner, as the design counts: its
+      // margin starts inside the panel's one-pixel frame.
+      `--label-margin:${layout.labelTop - 1}px 0 0 ${layout.labelLeft - 1}px;` +
+      `--label-font:${Design.fontCss(layout.labelFont)};--label-colour:${Design.rgb(layout.labelColour)};` +
+      faces(layout, Design.table.palette);
+    const columns = `grid-template-columns:repeat(${layout.side}, ${layout.cellSize}px);column-gap:${gap}px`;
+    const template = cellTemplate();
+    for (let k = 1; k <= layout.side * layout.side; ++k) {
+      if ((k - 1) % layout.side === 0) {
+        const row = document.createElement('div');
+        row.className = 'boardrow';
+        row.style.cssText = columns;
+        board.appendChild(row);
+      }
+      makeCell(k, board.lastChild, template);
+    }
     box.appendChild(board);
     box.addEventListener('click', (event) => {
       const button = event.target.closest('button.cell');
@@ -96,9 +110,14 @@ const Board = (() => {
   // What the logic writes to the board.
   const outputs = {
     setPanelText(k, text) { cell(k).height.textContent = text; },
+    // A new terrain writes every cell's colour and number again; only those
+    // that differ are touched.
     setPanelColour(k, colour) {
+      const entry = cell(k);
+      if (entry.colour === colour) return;
+      entry.colour = colour;
       const layout = Design.table.board;
-      cell(k).panel.style.color = Design.rgb(colour === 'green' ? layout.startColour : layout.heightColour);
+      entry.panel.style.color = Design.rgb(colour === 'green' ? layout.startColour : layout.heightColour);
     },
     setButtonText(k, text, name) {
       const { button } = cell(k);
@@ -128,7 +147,12 @@ const Board = (() => {
     disableAllButtons() {
       for (const k of [...state.enabled]) outputs.setButtonEnabled(k, false);
     },
-    setCellLabelText(k, text) { cell(k).number.textContent = text; },
+    setCellLabelText(k, text) {
+      const entry = cell(k);
+      if (entry.label === text) return;
+      entry.label = text;
+      entry.number.textContent = text;
+    },
   };
 
   return { build, focusable, outputs };

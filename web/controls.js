@@ -12,7 +12,7 @@ const Controls = (() => {
   const state = {
     form: null,
     elements: new Map(), // design name → element, for the controls made later inside
-    results: new Map(),  // role → { element, shown, left, control }
+    results: new Map(),  // role → { element, shown, control, left (as designed), placed (where it is now) }
     tabStops: [],        // the fixed controls that take the focus, in Tab order
     statusPanels: [],
   };
@@ -63,7 +63,7 @@ const Controls = (() => {
       element.appendChild(name);
     }
     element.appendChild(shown);
-    state.results.set(control.role, { element, shown, control, left: control.rect.left });
+    state.results.set(control.role, { element, shown, control, left: control.rect.left, placed: control.rect.left });
     return element;
   }
 

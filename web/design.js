@@ -10,6 +10,7 @@ const Design = (() => {
     table: null,
     byRole: new Map(), // role name → its control; null where several share it
     measure: null,     // a canvas for text widths
+    measureFont: '',   // the font it measures in
   };
 
   function read(module) {
@@ -37,10 +38,21 @@ const Design = (() => {
     return `${font.italic ? 'italic ' : ''}${font.bold ? 'bold ' : ''}${font.pixels}px ${families.join(', ')}, ${generic}`;
   }
 
-  // The width `text` takes in `font` (a design font), in CSS pixels.
+  // The width `text` takes in `font` (a design font), in CSS pixels. On a
+  // canvas of no document where the browser has one: a canvas element first
+  // brings the whole page's looks up to date, which in the middle of an
+  // action costs more than the action. The font is given only when it
+  // changes: setting one costs fifty times what a measurement does.
   function textWidth(font, text) {
-    if (!state.measure) state.measure = document.createElement('canvas').getContext('2d');
-    state.measure.font = fontCss(font);
+    if (!state.measure) {
+      const canvas = typeof OffscreenCanvas === 'function' ? new OffscreenCanvas(1, 1) : document.createElement('canvas');
+      state.measure = canvas.getContext('2d');
+    }
+    const css = fontCss(font);
+    if (state.measureFont !== css) {
+      state.measure.font = css;
+      state.measureFont = css;
+    }
     return state.measure.measureText(text).width;
   }
 

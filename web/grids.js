@@ -1,6 +1,9 @@
 // The string grids: a caption row and a fixed first column, a current cell
-// moved by the arrow keys or a press, rows made as they are written, and
-// grids that follow the rows the logic writes.
+// moved by the arrow keys or a press, and grids that follow the rows the
+// logic writes. A row is made when it is written, shown or made current,
+// never before: the step table alone has 256 rows, which a walk fills one
+// by one, and an opening that made them all would spend most of its time on
+// rows nobody has seen yet.
 'use strict';
 
 const Grids = (() => {
@@ -17,6 +20,9 @@ const Grids = (() => {
     element.setAttribute('aria-readonly', 'true');
     element.setAttribute('aria-label', control.accessibleName || control.name);
     if (layout.background) element.style.backgroundColor = Design.rgb(layout.background);
+    element.style.setProperty('--row-height', `${layout.rowHeight}px`);
+    element.style.setProperty('--column-width', `${layout.columnWidth}px`);
+    element.style.setProperty('--fixed', Design.rgb(layout.fixed));
     const scroller = document.createElement('div');
     scroller.className = 'scroller';
     element.appendChild(scroller);
@@ -26,14 +32,14 @@ const Grids = (() => {
     body.style.width = `${width}px`;
     scroller.appendChild(body);
     const grid = {
-      element, scroller, body, control, layout, rows: [], cells: [], blocks: [], rowCount: 0,
+      element, scroller, body, control, layout, template: null, rows: [], cells: [], blocks: [], rowCount: 0,
       current: { column: 1, row: 1 }, top: 0, newest: 0, view: control.rect.height - 2, scrollPending: false,
       // How many characters fit in a cell: the grids' fonts have a fixed pitch.
       fits: Math.floor((layout.columnWidth - 5) / Design.textWidth(control.font || Design.table.windowFont, '0')),
     };
     state.byRole.set(control.role, grid);
     setRowCount(grid, layout.rows);
-    makeRows(grid, layout.rows - 1);
+    makeRowsInSight(grid, 0);
     for (let column = 0; column < layout.columns; ++column) {
       grid.cells[0][column].textContent = layout.captions[column] || '';
     }
@@ -41,6 +47,7 @@ const Grids = (() => {
     element.addEventListener('keydown', (event) => onKey(grid, event));
     scroller.addEventListener('scroll', () => {
       if (!grid.scrollPending) grid.top = scroller.scrollTop;
+      makeRowsInSight(grid, scroller.scrollTop);
     }, { passive: true });
     body.addEventListener('mousedown', (event) => {
       // By place: the window may be scaled.
@@ -58,6 +65,12 @@ const Grids = (() => {
     grid.element.setAttribute('aria-rowcount', String(rows));
   }
 
+  // Makes the rows seen when the grid is scrolled to `top`, and those of the
+  // view below it, so that scrolling on finds its rows made.
+  function makeRowsInSight(grid, top) {
+    makeRows(grid, Math.min(grid.rowCount - 1, Math.floor((top + 2 * grid.view) / grid.layout.rowHeight)));
+  }
+
   // Makes the rows up to `last`, those below the caption row in blocks.
   function makeRows(grid, last) {
     while (grid.rows.length <= last) {
@@ -72,24 +85,28 @@ const Grids = (() => {
     }
   }
 
-  function makeRow(grid, row) {
-    const { layout } = grid;
+  // A row as every row below the caption row starts, copied for each row:
+  // a copy costs a fraction of making its cells one by one. Sizes and
+  // colours come from the grid's own properties, not from each cell's.
+  function rowTemplate(layout, head) {
     const element = document.createElement('div');
-    element.className = row === 0 ? 'row head' : 'row';
+    element.className = head ? 'row head' : 'row';
     element.setAttribute('role', 'row');
-    element.setAttribute('aria-rowindex', String(row + 1));
-    element.style.height = `${layout.rowHeight}px`;
-    const cells = [];
     for (let column = 0; column < layout.columns; ++column) {
       const cell = document.createElement('div');
-      cell.className = 'cellbox';
-      cell.id = `${grid.control.name}-${column}-${row}`;
-      cell.setAttribute('role', row === 0 ? 'columnheader' : 'gridcell');
-      cell.style.width = `${layout.columnWidth}px`;
-      if (row === 0 || column === 0) cell.style.background = Design.rgb(layout.fixed);
+      cell.className = head || column === 0 ? 'cellbox fixed' : 'cellbox';
+      cell.setAttribute('role', head ? 'columnheader' : 'gridcell');
       element.appendChild(cell);
-      cells.push(cell);
     }
+    return element;
+  }
+
+  function makeRow(grid, row) {
+    if (!grid.template) grid.template = rowTemplate(grid.layout, false);
+    const element = row === 0 ? rowTemplate(grid.layout, true) : grid.template.cloneNode(true);
+    element.setAttribute('aria-rowindex', String(row + 1));
+    const cells = [...element.children];
+    cells.forEach((cell, column) => { cell.id = `${grid.control.name}-${column}-${row}`; });
     grid.rows.push(element);
     grid.cells.push(cells);
     return element;

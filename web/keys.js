@@ -32,7 +32,10 @@ const Keys = (() => {
   }
 
   // A control that loses the focus by being hidden or disabled gives it up
-  // to no other: a second Space after a step must press nothing.
+  // to no other: a second Space after a step must press nothing. Given up
+  // before it is hidden: a focused control hidden makes the browser bring
+  // the page's looks up to date there and then, to learn whether it still
+  // takes the focus.
   function release(element) {
     if (document.activeElement === element) element.blur();
   }

@@ -13,6 +13,7 @@ const Lists = (() => {
     element.tabIndex = 0;
     element.setAttribute('role', 'listbox');
     element.setAttribute('aria-label', control.accessibleName || control.name);
+    element.style.setProperty('--item-height', `${control.itemHeight}px`);
     const scroller = document.createElement('div');
     scroller.className = 'scroller';
     element.appendChild(scroller);
@@ -38,8 +39,6 @@ const Lists = (() => {
     item.className = 'item';
     item.id = `${control.name}-${list.items.length}`;
     item.setAttribute('role', 'option');
-    item.style.height = `${control.itemHeight}px`;
-    item.style.lineHeight = `${control.itemHeight}px`;
     item.textContent = text;
     Blocks.append(list.scroller, list.blocks, Math.floor(list.items.length / Blocks.RowsPerBlock), item,
       control.rect.width, control.itemHeight);

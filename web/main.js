@@ -9,12 +9,18 @@ const Page = (() => {
     module: null,
     demo: null,
     ended: false,
+    separatorSet: false,
   };
 
   // Runs one action of the logic; a failure is shown, as the desktop shows
   // it in a box.
   function act(action, ...args) {
     if (state.ended) return;
+    useLanguageSeparator();
+    run(action, ...args);
+  }
+
+  function run(action, ...args) {
     const failure = Outputs.during(() => state.demo[action](...args));
     if (failure) Fit.showNotice(failure);
   }
@@ -50,6 +56,16 @@ const Page = (() => {
 
   // The decimal separator the browser's language writes, as the desktop
   // takes its regional settings'; the logic decides what it uses of it.
+  // Asked for once the first terrain is painted, or before an action that
+  // comes sooner: the browser's first number format costs a slow device
+  // about as long as the whole rest of the opening, and the first terrain
+  // holds whole numbers only.
+  function useLanguageSeparator() {
+    if (state.separatorSet || !state.demo) return;
+    state.separatorSet = true;
+    state.demo.setDecimalSeparator(languageSeparator());
+  }
+
   function languageSeparator() {
     try {
       const parts = new Intl.NumberFormat(navigator.language || undefined).formatToParts(1.5);
@@ -71,20 +87,24 @@ const Page = (() => {
     });
     Board.build(Controls.elementNamed(table.board.parent), (k) => act('stepTo', k));
     Question.build(end, () => state.ended);
-    document.getElementById('stage').appendChild(form);
-    Fit.start();
     Keys.start(table.keyRules, () => state.ended || Question.isOpen());
     // A press on the window's face keeps the focus where it is.
     form.addEventListener('mousedown', (event) => {
       if (!event.target.closest('button, [tabindex]')) event.preventDefault();
     });
 
+    // The first terrain is written before the window joins the page, and the
+    // window is fitted before it is there: the browser lays the window out
+    // once, in the first frame, not once empty and again when filled.
     state.demo = new state.module.Demo(chooseSeed(), Outputs.target);
-    state.demo.setDecimalSeparator(languageSeparator());
-    act('showFirstTerrain');
+    run('showFirstTerrain');
+    Fit.start();
+    document.getElementById('stage').appendChild(form);
     // The focus starts where Tab starts, as on the desktop: on the close button.
     Keys.moveFocus(true);
     document.body.dataset.ready = 'true';
+    const whenIdle = window.requestIdleCallback ? (task) => requestIdleCallback(task) : (task) => setTimeout(task, 0);
+    requestAnimationFrame(() => whenIdle(useLanguageSeparator));
   }
 
   return { start };

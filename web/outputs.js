@@ -16,7 +16,10 @@ const Outputs = (() => {
     const right = Controls.result(pair.right);
     const font = left.control.font || Design.table.windowFont;
     const end = left.left + Math.ceil(Design.textWidth(font, left.shown.textContent));
-    right.element.style.left = `${Math.max(right.left, end + Design.table.resultGap)}px`;
+    const place = Math.max(right.left, end + Design.table.resultGap);
+    if (right.placed === place) return;
+    right.placed = place;
+    right.element.style.left = `${place}px`;
   }
 
   const target = {
