@@ -1,6 +1,9 @@
 // The string grids: a caption row and a fixed first column, a current cell
 // moved by the arrow keys or a press, rows made as they are written, and
-// grids that follow the rows the logic writes.
+// grids that follow the rows the logic writes. A screen reader hears a cell
+// by its name with its column's caption, "Wert 46635", and only the rows
+// written so far and the current one: the grid's size is its row count, not
+// dozens of empty rows read one by one.
 'use strict';
 
 const Grids = (() => {
@@ -79,6 +82,7 @@ const Grids = (() => {
     element.setAttribute('role', 'row');
     element.setAttribute('aria-rowindex', String(row + 1));
     element.style.height = `${layout.rowHeight}px`;
+    if (row > 0) element.setAttribute('aria-hidden', 'true');
     const cells = [];
     for (let column = 0; column < layout.columns; ++column) {
       const cell = document.createElement('div');
@@ -100,7 +104,16 @@ const Grids = (() => {
     const cell = grid.cells[row] && grid.cells[row][column];
     if (!cell) return;
     cell.classList.toggle('current', on);
+    exposeRow(grid, row);
     if (on) grid.element.setAttribute('aria-activedescendant', cell.id);
+  }
+
+  // A row is read where something is written in it, or where it is current.
+  function exposeRow(grid, row) {
+    if (row === 0) return;
+    const shown = row === grid.current.row || grid.cells[row].some((cell) => cell.textContent !== '');
+    if (shown) grid.rows[row].removeAttribute('aria-hidden');
+    else grid.rows[row].setAttribute('aria-hidden', 'true');
   }
 
   function moveCurrent(grid, toColumn, toRow) {
@@ -108,7 +121,9 @@ const Grids = (() => {
     const row = Math.max(1, Math.min(grid.rowCount - 1, toRow));
     makeRows(grid, row);
     markCurrent(grid, false);
+    const left = grid.current.row;
     grid.current = { column, row };
+    exposeRow(grid, left);
     markCurrent(grid, true);
     showRow(grid, row);
   }
@@ -149,6 +164,12 @@ const Grids = (() => {
     }
   }
 
+  function shownText() {
+    const shown = document.createElement('span');
+    shown.setAttribute('aria-hidden', 'true');
+    return shown;
+  }
+
   // `name`: the cell as a screen reader reads it, with its column's caption.
   function setCell(role, column, row, text, name) {
     const grid = state.byRole.get(role);
@@ -165,12 +186,18 @@ const Grids = (() => {
       makeRows(grid, row);
     }
     const cell = grid.cells[row][column];
-    cell.textContent = text;
     cell.classList.toggle('wide', text.length > grid.fits);
-    if (row > 0) {
-      if (name) cell.setAttribute('aria-label', name);
-      else cell.removeAttribute('aria-label');
+    if (row === 0) {
+      cell.textContent = text;
+      return;
     }
+    // The text shown is left out of what a reader reads in the cell, which
+    // would otherwise be the text alone; the name says it with its caption.
+    if (!cell.firstChild) cell.appendChild(shownText());
+    cell.firstChild.textContent = text;
+    if (name) cell.setAttribute('aria-label', name);
+    else cell.removeAttribute('aria-label');
+    exposeRow(grid, row);
     if (text && row > grid.newest) grid.newest = row;
   }
 

@@ -32,6 +32,9 @@ const Question = (() => {
     close.textContent = design.closeCaption;
     const cancel = part('button.cancel', 'Cancel');
     cancel.textContent = design.cancelCaption;
+    // Read as the desktop's message box is when it opens: as an alert, its
+    // question and then the focused button.
+    dialog.setAttribute('role', 'alertdialog');
     dialog.setAttribute('aria-labelledby', title.id);
     dialog.setAttribute('aria-describedby', text.id);
     Object.assign(state, { dialog, text, cancel });
@@ -62,20 +65,24 @@ const Question = (() => {
 
   const isOpen = () => state.dialog.open;
 
-  // A page cannot close its own tab: it says the lesson has ended, with a
-  // link that starts it again.
+  // A page cannot close its own tab: it says the lesson has ended, to a
+  // screen reader too (an alert, read as it appears), with a link that
+  // starts it again.
   function showEnded() {
     document.body.className = 'ended';
     const main = document.createElement('main');
     main.id = 'ended';
+    const alert = document.createElement('div');
+    alert.setAttribute('role', 'alert');
     const said = document.createElement('h1');
     said.textContent = Design.texts.lessonEnded();
+    alert.appendChild(said);
     const again = document.createElement('a');
     again.href = location.href;
     again.textContent = Design.texts.startAgain();
     const line = document.createElement('p');
     line.appendChild(again);
-    main.append(said, line);
+    main.append(alert, line);
     document.body.replaceChildren(main);
     again.focus();
   }
