@@ -32,8 +32,9 @@ const Question = (() => {
     close.textContent = design.closeCaption;
     const cancel = part('button.cancel', 'Cancel');
     cancel.textContent = design.cancelCaption;
-    // Read as the desktop's message box is when it opens: as an alert, its
-    // question and then the focused button.
+    // An alert, as the desktop's message box: a screen reader reads it as it
+    // opens, where it reads a plain modal dialog's focused button alone or
+    // not at all.
     dialog.setAttribute('role', 'alertdialog');
     dialog.setAttribute('aria-labelledby', title.id);
     dialog.setAttribute('aria-describedby', text.id);
@@ -59,6 +60,7 @@ const Question = (() => {
   function ask(question) {
     state.focusBefore = document.activeElement;
     state.text.textContent = question;
+    Speech.forget();
     state.dialog.showModal();
     state.cancel.focus();
   }

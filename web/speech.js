@@ -65,10 +65,17 @@ const Speech = (() => {
     }
   }
 
+  // Empties the live region. While a modal question is open the rest of the
+  // page is out of the readers' view; when it comes back, a sentence still in
+  // the region would be read again, as if new.
+  function forget() {
+    document.getElementById('speech').replaceChildren();
+  }
+
   // A part out of view comes back at once where the focus goes into it.
   document.addEventListener('focusin', (event) => {
     if ([...state.away].some((part) => part.contains(event.target) || event.target.contains(part))) bringBack();
   });
 
-  return { changed, say, endAction };
+  return { changed, say, endAction, forget };
 })();
