@@ -32,9 +32,6 @@ const Question = (() => {
     close.textContent = design.closeCaption;
     const cancel = part('button.cancel', 'Cancel');
     cancel.textContent = design.cancelCaption;
-    // Focused as the question opens, not after the first button: one focus
-    // change for a screen reader to follow.
-    cancel.autofocus = true;
     // An alert, as the desktop's message box: a screen reader reads it as it
     // opens, where it reads a plain modal dialog's focused button alone or
     // not at all.
