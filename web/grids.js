@@ -3,7 +3,10 @@
 // logic writes. A row is made when it is written, shown or made current,
 // never before: the step table alone has 256 rows, which a walk fills one
 // by one, and an opening that made them all would spend most of its time on
-// rows nobody has seen yet.
+// rows nobody has seen yet. A screen reader hears a cell by its name with
+// its column's caption, "Wert 46635", and only the rows written so far and
+// the current one: the grid's size is its row count, not dozens of empty
+// rows read one by one.
 'use strict';
 
 const Grids = (() => {
@@ -92,6 +95,7 @@ const Grids = (() => {
     const element = document.createElement('div');
     element.className = head ? 'row head' : 'row';
     element.setAttribute('role', 'row');
+    if (!head) element.setAttribute('aria-hidden', 'true');
     for (let column = 0; column < layout.columns; ++column) {
       const cell = document.createElement('div');
       cell.className = head || column === 0 ? 'cellbox fixed' : 'cellbox';
@@ -117,7 +121,16 @@ const Grids = (() => {
     const cell = grid.cells[row] && grid.cells[row][column];
     if (!cell) return;
     cell.classList.toggle('current', on);
+    exposeRow(grid, row);
     if (on) grid.element.setAttribute('aria-activedescendant', cell.id);
+  }
+
+  // A row is read where something is written in it, or where it is current.
+  function exposeRow(grid, row) {
+    if (row === 0) return;
+    const shown = row === grid.current.row || grid.cells[row].some((cell) => cell.textContent !== '');
+    if (shown) grid.rows[row].removeAttribute('aria-hidden');
+    else grid.rows[row].setAttribute('aria-hidden', 'true');
   }
 
   function moveCurrent(grid, toColumn, toRow) {
@@ -125,7 +138,9 @@ const Grids = (() => {
     const row = Math.max(1, Math.min(grid.rowCount - 1, toRow));
     makeRows(grid, row);
     markCurrent(grid, false);
+    const left = grid.current.row;
     grid.current = { column, row };
+    exposeRow(grid, left);
     markCurrent(grid, true);
     showRow(grid, row);
   }
@@ -166,6 +181,12 @@ const Grids = (() => {
     }
   }
 
+  function shownText() {
+    const shown = document.createElement('span');
+    shown.setAttribute('aria-hidden', 'true');
+    return shown;
+  }
+
   // `name`: the cell as a screen reader reads it, with its column's caption.
   function setCell(role, column, row, text, name) {
     const grid = state.byRole.get(role);
@@ -182,12 +203,18 @@ const Grids = (() => {
       makeRows(grid, row);
     }
     const cell = grid.cells[row][column];
-    cell.textContent = text;
     cell.classList.toggle('wide', text.length > grid.fits);
-    if (row > 0) {
-      if (name) cell.setAttribute('aria-label', name);
-      else cell.removeAttribute('aria-label');
+    if (row === 0) {
+      cell.textContent = text;
+      return;
     }
+    // The text shown is left out of what a reader reads in the cell, which
+    // would otherwise be the text alone; the name says it with its caption.
+    if (!cell.firstChild) cell.appendChild(shownText());
+    cell.firstChild.textContent = text;
+    if (name) cell.setAttribute('aria-label', name);
+    else cell.removeAttribute('aria-label');
+    exposeRow(grid, row);
     if (text && row > grid.newest) grid.newest = row;
   }
 

@@ -1,13 +1,38 @@
 // Where the logic's outputs reach the page: one object with a method per
 // Outputs call (web/adapter.cpp), each control found by its role, and what
 // waits for the end of an action: grids following their newest rows and one
-// sentence for a screen reader.
+// sentence for a screen reader (speech.js), which hears how much each list,
+// grid and the board changed.
 'use strict';
 
 const Outputs = (() => {
   const state = {
-    pendingSpeech: null, // the sentence announced last in the running action
+    parts: new Map(), // role, or the board → { control, part } for Speech
   };
+
+  // What a screen reader sees change of the control of `role`: the rows
+  // inside it.
+  function partOf(role) {
+    let found = state.parts.get(role);
+    if (!found) {
+      const control = role === Board ? Controls.elementNamed(Design.table.board.parent).querySelector('.board')
+        : Controls.element(role);
+      found = { control, part: control.querySelector('.scroller') || control };
+      state.parts.set(role, found);
+    }
+    return found;
+  }
+
+  function note(role) {
+    const { control, part } = partOf(role);
+    Speech.changed(control, part);
+  }
+
+  // The board's outputs, each noted as a change of the board.
+  const boardOutputs = Object.fromEntries(Object.entries(Board.outputs).map(([name, write]) => [name, (...args) => {
+    note(Board);
+    write(...args);
+  }]));
 
   // Two results side by side: the right one moves on where the left one's
   // text would reach it, as on the desktop.
@@ -31,9 +56,18 @@ const Outputs = (() => {
         if (pair.left === role) keepApart(pair);
       }
     },
-    appendToList(role, text) { Lists.append(role, text); },
-    emptyList(role) { Lists.empty(role); },
-    setGridCell(role, column, row, text, name) { Grids.setCell(role, column, row, text, name); },
+    appendToList(role, text) {
+      note(role);
+      Lists.append(role, text);
+    },
+    emptyList(role) {
+      note(role);
+      Lists.empty(role);
+    },
+    setGridCell(role, column, row, text, name) {
+      note(role);
+      Grids.setCell(role, column, row, text, name);
+    },
     setStatusPanel(panel, text) { Controls.statusPanel(panel).textContent = text; },
     setStartEnabled(enabled) {
       const start = Controls.element('startButton');
@@ -43,8 +77,8 @@ const Outputs = (() => {
       }
       start.disabled = !enabled;
     },
-    ...Board.outputs,
-    announce(text) { state.pendingSpeech = text; },
+    ...boardOutputs,
+    announce(text) { Speech.say(text); },
   };
 
   // Runs `action` (a call into the logic) to its end, then shows what waits
@@ -53,13 +87,7 @@ const Outputs = (() => {
     Grids.beginAction();
     const result = action();
     Grids.followNewRows();
-    if (state.pendingSpeech !== null) {
-      // A new node each time, so that a sentence said before is said again.
-      const said = document.createElement('p');
-      said.textContent = state.pendingSpeech;
-      document.getElementById('speech').replaceChildren(said);
-      state.pendingSpeech = null;
-    }
+    Speech.endAction();
     return result;
   }
 

@@ -32,6 +32,10 @@ const Question = (() => {
     close.textContent = design.closeCaption;
     const cancel = part('button.cancel', 'Cancel');
     cancel.textContent = design.cancelCaption;
+    // An alert, as the desktop's message box: a screen reader reads it as it
+    // opens, where it reads a plain modal dialog's focused button alone or
+    // not at all.
+    dialog.setAttribute('role', 'alertdialog');
     dialog.setAttribute('aria-labelledby', title.id);
     dialog.setAttribute('aria-describedby', text.id);
     Object.assign(state, { dialog, text, cancel });
@@ -56,26 +60,31 @@ const Question = (() => {
   function ask(question) {
     state.focusBefore = document.activeElement;
     state.text.textContent = question;
+    Speech.forget();
     state.dialog.showModal();
     state.cancel.focus();
   }
 
   const isOpen = () => state.dialog.open;
 
-  // A page cannot close its own tab: it says the lesson has ended, with a
-  // link that starts it again.
+  // A page cannot close its own tab: it says the lesson has ended, to a
+  // screen reader too (an alert, read as it appears), with a link that
+  // starts it again.
   function showEnded() {
     document.body.className = 'ended';
     const main = document.createElement('main');
     main.id = 'ended';
+    const alert = document.createElement('div');
+    alert.setAttribute('role', 'alert');
     const said = document.createElement('h1');
     said.textContent = Design.texts.lessonEnded();
+    alert.appendChild(said);
     const again = document.createElement('a');
     again.href = location.href;
     again.textContent = Design.texts.startAgain();
     const line = document.createElement('p');
     line.appendChild(again);
-    main.append(said, line);
+    main.append(alert, line);
     document.body.replaceChildren(main);
     again.focus();
   }

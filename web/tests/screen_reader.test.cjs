@@ -1,0 +1,178 @@
+// What a screen reader is given, read from Chromium's own accessibility tree
+// (the DevTools protocol) and from the page's changes at the moment an action
+// ends: grid cells named with their column, only written rows, one sentence
+// for a new terrain that no flood of changes holds back, the close question
+// as an alert with its text and focused button, the lesson's end.
+
+const assert = require('node:assert/strict');
+const { after, describe, it } = require('node:test');
+const { assertQuiet, closeBrowser, nativeGame, openPage } = require('./support.cjs');
+
+after(closeBrowser);
+
+// The nodes of `role` in the accessibility tree under the element `selector`,
+// as the browser gives them to a screen reader; those it leaves out
+// (ignored) are left out here too.
+async function exposed(page, selector, role) {
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    const { root } = await cdp.send('DOM.getDocument', { depth: 0 });
+    const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector });
+    assert.ok(nodeId, `no element ${selector}`);
+    const { nodes } = await cdp.send('Accessibility.queryAXTree', { nodeId, role });
+    return nodes.filter((node) => !node.ignored).map((node) => ({
+      name: node.name ? node.name.value : '',
+      description: node.description ? node.description.value : '',
+      focused: (node.properties || []).some((property) => property.name === 'focused' && property.value.value),
+    }));
+  } finally {
+    await cdp.detach();
+  }
+}
+
+const names = async (page, selector, role) => (await exposed(page, selector, role)).map((node) => node.name);
+
+// The cells of `grid` (one of the native window's grids) as named for a
+// screen reader, row by row: "Platz 1", "Wert 46635".
+function cellNames(grid, captions) {
+  const rows = new Map();
+  for (const [place, text] of Object.entries(grid)) {
+    const [column, row] = place.split(',').map(Number);
+    if (row === 0) continue;
+    if (!rows.has(row)) rows.set(row, captions.map(() => ''));
+    rows.get(row)[column] = `${captions[column]} ${text}`;
+  }
+  return [...rows.keys()].sort((a, b) => a - b).flatMap((row) => rows.get(row));
+}
+
+// The first of `expected` (at least the rows in sight of a grid).
+function assertRowsFrom(seen, expected) {
+  assert.ok(seen.length >= 2 * 20, `${seen.length} cells read`);
+  assert.deepEqual(seen, expected.slice(0, seen.length));
+}
+
+// Everything the page changes in the task of a click, as it stands when the
+// click's task ends: how many changes a reader is told of (those outside the
+// parts taken out of its view) and the sentences given to the live region.
+async function changesOfClick(page, selector) {
+  await page.evaluate(() => {
+    const told = { changes: 0, said: [] };
+    window.greedyTold = told;
+    const outOfView = (node) => {
+      const element = node.nodeType === Node.ELEMENT_NODE ? node : node.parentElement;
+      return !!element && !!element.closest('[aria-hidden="true"]');
+    };
+    const observer = new MutationObserver((records) => {
+      observer.disconnect();
+      for (const record of records) {
+        if (record.attributeName === 'aria-hidden') continue;
+        if (!outOfView(record.target)) told.changes += 1;
+      }
+      const speech = document.getElementById('speech');
+      if (records.some((record) => speech.contains(record.target))) told.said.push(speech.textContent);
+    });
+    observer.observe(document.body, { subtree: true, childList: true, attributes: true, characterData: true });
+  });
+  await page.click(selector);
+  return page.evaluate(() => window.greedyTold);
+}
+
+describe('grids for a screen reader', () => {
+  it('name each cell with its column and show only written rows and the current one', async () => {
+    const opened = await openPage({ query: 'seed=7' });
+    const { page } = opened;
+    const [first, started] = nativeGame('7', ',', ['start']);
+
+    // The heights: each cell with its caption, as far as the browser has
+    // laid the rows out (those far out of sight it skips).
+    assertRowsFrom(await names(page, '#StringGrid1', 'gridcell'), cellNames(first.window.grids[0], ['Platz', 'Wert']));
+    assert.deepEqual(await names(page, '#StringGrid1', 'columnheader'), ['Platz', 'Wert']);
+    // The step table before a walk: its captions and the current row, which
+    // is empty, not 256 empty rows; its size is told as a number.
+    assert.deepEqual(await names(page, '#StringGrid2', 'gridcell'), ['', '', '']);
+    assert.equal(await page.getAttribute('#StringGrid2', 'aria-rowcount'), '257');
+
+    await page.click('#BitBtn3');
+    assert.deepEqual(await names(page, '#StringGrid2', 'gridcell'),
+      cellNames(started.window.grids[1], ['Platz', 'Pos.', 'Hight']));
+    // The current cell moved down to an empty row: that row is read, the
+    // one left behind keeps its text.
+    await page.focus('#StringGrid2');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    const shown = await names(page, '#StringGrid2', 'gridcell');
+    assert.deepEqual(shown, [...cellNames(started.window.grids[1], ['Platz', 'Pos.', 'Hight']), '', '', '']);
+    await assertQuiet(opened);
+  });
+});
+
+describe('a new terrain for a screen reader', () => {
+  it('says its sentence once as the click ends, with few changes told before it, and gives the rest back', async () => {
+    const opened = await openPage({ query: 'seed=7' });
+    const { page } = opened;
+    const expected = nativeGame('7', ',', ['start', 'newTerrain']);
+
+    // A step: a few changes, all told as they are.
+    await page.click('#BitBtn3');
+    const step = expected[1].window;
+    const firstOffered = step.cells.findIndex((cell) => cell.visible && cell.enabled) + 1;
+    const stepped = await changesOfClick(page, `#CellButton${firstOffered}`);
+    assert.equal(await page.$$eval('[aria-hidden="true"].board, .scroller[aria-hidden="true"]', (parts) => parts.length),
+      0, 'a step takes nothing out of view');
+    assert.equal(stepped.said.length, 1);
+
+    const told = await changesOfClick(page, '#BitBtn2');
+    const filed = nativeGame('7', ',', ['start', `step ${firstOffered}`, 'newTerrain']).at(-1);
+    assert.deepEqual(told.said, [filed.said]);
+    assert.match(filed.said, /^Neues Geländeprofil\. 1 Profil abgelegt\./);
+    // The labels, the status bar and the sentence; not the 256 cells' names
+    // and the grids' and lists' rows, which come back as a whole.
+    assert.ok(told.changes < 100, `${told.changes} changes told with the sentence`);
+    assert.ok(told.changes > 0);
+
+    // Back in view a moment later, with the new terrain's names.
+    await page.waitForFunction(() => !document.querySelector('[aria-hidden="true"].board, .scroller[aria-hidden="true"]'));
+    const cells = await names(page, '.board', 'button');
+    assert.equal(cells.length, 256);
+    assert.deepEqual(cells, filed.window.cells.map((cell, i) => `Feld ${i + 1}, Höhe ${cell.button}`));
+    assertRowsFrom(await names(page, '#StringGrid1', 'gridcell'), cellNames(filed.window.grids[0], ['Platz', 'Wert']));
+    await assertQuiet(opened);
+  });
+
+  it('keeps in view a grid that holds the focus', async () => {
+    const opened = await openPage({ query: 'seed=7' });
+    const { page } = opened;
+    await page.focus('#StringGrid1');
+    // "neues Geländeprofil" pressed by a script: the focus stays in the grid.
+    await page.evaluate(() => document.getElementById('BitBtn2').click());
+    assert.equal(await page.getAttribute('#StringGrid1 .scroller', 'aria-hidden'), null);
+    assert.equal(await page.getAttribute('.board', 'aria-hidden'), 'true');
+    await assertQuiet(opened);
+  });
+});
+
+describe('the close question and the end for a screen reader', () => {
+  it('asks as an alert named by the window, described by the question, with the cancel button focused', async () => {
+    const opened = await openPage({ query: 'seed=7' });
+    const { page } = opened;
+    const expected = nativeGame('7', ',', ['newTerrain', 'newTerrain', 'quit']).at(-1);
+    await page.click('#BitBtn2');
+    await page.click('#BitBtn2');
+    await page.keyboard.press('Alt+KeyC');
+    const [dialog] = await exposed(page, '#CloseQuestion', 'alertdialog');
+    assert.deepEqual({ name: dialog.name, description: dialog.description },
+      { name: 'Greedy-Algorithmus', description: expected.question.replace(/\n/g, ' ') });
+    const buttons = await exposed(page, '#CloseQuestion', 'button');
+    assert.deepEqual(buttons.map(({ name, focused }) => ({ name, focused })),
+      [{ name: 'Schließen', focused: false }, { name: 'Abbrechen', focused: true }]);
+    await assertQuiet(opened);
+  });
+
+  it('tells the lesson\'s end as an alert', async () => {
+    const opened = await openPage({ query: 'seed=7' });
+    const { page } = opened;
+    await page.click('#BitBtn1');
+    assert.deepEqual(await names(page, '[role=alert]', 'heading'), ['Greedy-Algorithmus wurde beendet.']);
+    await assertQuiet(opened);
+  });
+});
