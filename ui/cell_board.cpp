@@ -40,7 +40,7 @@ QRect PlaceOnBoard(CellNo k)
 
 QWidget* CellBoard::RowWidget(CellNo k) const { return rows_[static_cast<std::size_t>(RowOf(k) - 1)]; }
 
-CellBoard::CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick) : groupBox_(groupBox)
+CellBoard::CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick)
 {
     const form::BoardDesign& design = form::Board();
     const QFont panelFont = ToQFont(design.panelFont);
@@ -72,6 +72,7 @@ CellBoard::CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick) : g
         panel->setFont(panelFont);
         SetColour(panel, QPalette::WindowText, ToQColor(design.heightColour));
         panel->setProperty(CellTag, k);
+        panel->setAutoFillBackground(true); // covered (see SetButtonVisible)
         panels_[Index(k)] = panel;
     }
 
@@ -122,35 +123,7 @@ void CellBoard::SetPanelColour(CellNo k, CellColour colour)
 
 void CellBoard::SetButtonText(CellNo k, const QString& text)
 {
-    CellButton* button = buttons_[Index(k)];
-    if (button->Height() == text)
-        return;
-    MarkBoardForRepaint();
-    button->SetHeight(text);
-}
-
-// A new terrain changes every button. Qt gathers the places to repaint and
-// to put on screen in regions; adding 256 separate cell rectangles to them
-// cost more than painting the cells. Marked whole first, the board is one
-// rectangle that every cell's lies inside, which Qt adds at no cost. Only the
-// board is marked: the group box's frame and title around it stay as they
-// are. Once per handler: the mark is cleared after the handler has returned.
-//
-// A filled panel is a hole in that rectangle (Qt leaves out what an opaque
-// control covers), and hundreds of holes cost as much as hundreds of cells:
-// the panels stop filling first (see SetButtonEnabled).
-void CellBoard::MarkBoardForRepaint()
-{
-    if (boardMarked_)
-        return;
-    boardMarked_ = true;
-    for (QLabel* panel : panels_) {
-        if (panel->autoFillBackground())
-            panel->setAutoFillBackground(false);
-    }
-    const QRect board = PlaceOnBoard(1).united(PlaceOnBoard(CellCount));
-    groupBox_->update(board);
-    QMetaObject::invokeMethod(groupBox_, [this] { boardMarked_ = false; }, Qt::QueuedConnection);
+    buttons_[Index(k)]->SetHeight(text);
 }
 
 // The button's corners are rounded and show what lies under them: the
@@ -158,21 +131,24 @@ void CellBoard::MarkBoardForRepaint()
 // button. Under a covered cell the panel draws that frame alone, without its
 // height and its number, which the button would only draw over; uncovered,
 // it shows them, and a screen reader hears which cell it is.
+//
+// A covered panel fills its background: its frame and the button over it
+// cover every pixel, so Qt starts each repaint of a covered cell at its panel
+// and never draws the group box behind it; uncovered, the panel is clear, as
+// the box's own inside shows around its height.
 void CellBoard::SetButtonVisible(CellNo k, bool visible)
 {
     CellButton* button = buttons_[Index(k)];
     if (button->isHidden() != visible)
         return;
     QLabel* panel = panels_[Index(k)];
+    panel->setAutoFillBackground(visible);
     if (visible) {
         button->show();
         panel->setText(QString());
         panel->setAccessibleName(QString());
         numberLabels_[Index(k)]->hide();
     } else {
-        // The fill stands in for the button's face (see SetButtonEnabled);
-        // an uncovered panel shows the group box's own inside.
-        panel->setAutoFillBackground(false);
         ShowPanelText(k);
         numberLabels_[Index(k)]->show();
         ReleaseFocus(button);
@@ -188,24 +164,11 @@ void CellBoard::ShowPanelText(CellNo k)
     panel->setAccessibleName(QString::fromStdString(CellName(k, height.toStdString())));
 }
 
-// An offered cell's panel fills its background. Qt starts a repaint at the
-// nearest control that paints its whole rectangle; a button does not (its
-// corners are rounded), so each repaint of an offered button (on press, on
-// release, when it is offered or withdrawn) would start at the group box
-// behind the board, the dearest control of the window to draw, and cover
-// every cell that changed in one step. With the panel filled, it starts at
-// the panel and stays inside the cell. The fill itself never shows: the
-// panel draws its frame over it and the button's face covers the rest (in
-// the styles the tests draw the board with, see button_look_test). It stays
-// when the cell is withdrawn, so that a step's repaints stay inside their
-// cells, until the whole board is repainted (MarkBoardForRepaint).
 void CellBoard::SetButtonEnabled(CellNo k, bool enabled)
 {
     CellButton* button = buttons_[Index(k)];
     if (button->isEnabled() == enabled)
         return;
-    if (enabled && !button->isHidden())
-        panels_[Index(k)]->setAutoFillBackground(true);
     if (!enabled)
         ReleaseFocus(button);
     button->setEnabled(enabled);

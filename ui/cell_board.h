@@ -3,7 +3,8 @@
 // design table). Each cell is a panel showing its height, a button of the
 // same size on top of it and a small number label inside the panel. A walk
 // uncovers a cell by hiding its button; while the button covers its panel,
-// the panel draws only its frame (see SetButtonVisible).
+// the panel draws only its frame and fills its background (see
+// SetButtonVisible).
 
 #include "logic/outputs.h"
 #include "logic/terrain.h"
@@ -50,12 +51,9 @@ private:
     // throws std::out_of_range, as for every output (see logic/outputs.h).
     static std::size_t Index(CellNo k);
     QWidget* RowWidget(CellNo k) const;
-    void MarkBoardForRepaint();
     void ShowPanelText(CellNo k);
     static void ReleaseFocus(QPushButton* button);
 
-    QWidget* groupBox_;
-    bool boardMarked_ = false;
     // Sizes of the number labels by text length, kept when their font has a
     // fixed pitch (see SetNumberLabelText).
     bool labelFixedPitch_ = false;
