@@ -50,13 +50,18 @@ CellBoard::CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick)
     const QString labelName = ToQString(design.labelName);
     labelFixedPitch_ = QFontInfo(labelFont).fixedPitch();
 
-    // Qt searches a control's siblings at each repaint of it (for those that
-    // cover it), and a new terrain repaints every button: the cells of a row
-    // share a container of their own, drawing nothing, so that a button has
-    // the few cells of its row for siblings rather than the whole board.
+    // The board and each row of cells are containers that draw nothing: the
+    // board is repainted as one rectangle when the heights change (see
+    // SetButtonText), and a button has the few cells of its row for siblings,
+    // which Qt searches at each repaint of it, rather than the whole board.
+    const QRect boardPlace = PlaceOnBoard(1).united(PlaceOnBoard(CellCount));
+    board_ = new QWidget(groupBox);
+    board_->setGeometry(boardPlace);
     for (int row = 1; row <= BoardSide; ++row) {
-        auto* line = new QWidget(groupBox);
-        line->setGeometry(PlaceOnBoard(CellAt(row, 1)).united(PlaceOnBoard(CellAt(row, BoardSide))));
+        auto* line = new QWidget(board_);
+        line->setGeometry(PlaceOnBoard(CellAt(row, 1))
+                              .united(PlaceOnBoard(CellAt(row, BoardSide)))
+                              .translated(-boardPlace.topLeft()));
         rows_[static_cast<std::size_t>(row - 1)] = line;
     }
     // Cell k's place in its row.
@@ -72,7 +77,6 @@ CellBoard::CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick)
         panel->setFont(panelFont);
         SetColour(panel, QPalette::WindowText, ToQColor(design.heightColour));
         panel->setProperty(CellTag, k);
-        panel->setAutoFillBackground(true); // covered (see SetButtonVisible)
         panels_[Index(k)] = panel;
     }
 
@@ -121,9 +125,13 @@ void CellBoard::SetPanelColour(CellNo k, CellColour colour)
               ToQColor(colour == CellColour::Green ? design.startColour : design.heightColour));
 }
 
+// A new terrain gives every button its height: the board is repainted as
+// one rectangle rather than as 256, which Qt would gather into a region of
+// 256 pieces and then walk through for every control it paints.
 void CellBoard::SetButtonText(CellNo k, const QString& text)
 {
-    buttons_[Index(k)]->SetHeight(text);
+    if (buttons_[Index(k)]->SetHeight(text))
+        board_->update();
 }
 
 // The button's corners are rounded and show what lies under them: the
@@ -131,18 +139,12 @@ void CellBoard::SetButtonText(CellNo k, const QString& text)
 // button. Under a covered cell the panel draws that frame alone, without its
 // height and its number, which the button would only draw over; uncovered,
 // it shows them, and a screen reader hears which cell it is.
-//
-// A covered panel fills its background: its frame and the button over it
-// cover every pixel, so Qt starts each repaint of a covered cell at its panel
-// and never draws the group box behind it; uncovered, the panel is clear, as
-// the box's own inside shows around its height.
 void CellBoard::SetButtonVisible(CellNo k, bool visible)
 {
     CellButton* button = buttons_[Index(k)];
     if (button->isHidden() != visible)
         return;
     QLabel* panel = panels_[Index(k)];
-    panel->setAutoFillBackground(visible);
     if (visible) {
         button->show();
         panel->setText(QString());
@@ -154,6 +156,7 @@ void CellBoard::SetButtonVisible(CellNo k, bool visible)
         ReleaseFocus(button);
         button->hide();
     }
+    FillPanelWhileOffered(k);
 }
 
 void CellBoard::ShowPanelText(CellNo k)
@@ -172,16 +175,26 @@ void CellBoard::SetButtonEnabled(CellNo k, bool enabled)
     if (!enabled)
         ReleaseFocus(button);
     button->setEnabled(enabled);
+    FillPanelWhileOffered(k);
 }
 
 void CellBoard::DisableAllButtons()
 {
-    for (CellButton* button : buttons_) {
-        if (button->isEnabled()) {
-            ReleaseFocus(button);
-            button->setEnabled(false);
-        }
-    }
+    for (CellNo k = 1; k <= CellCount; ++k)
+        SetButtonEnabled(k, false);
+}
+
+// Qt starts a repaint at the nearest control that paints its whole
+// rectangle, and a button does not (its corners are rounded): an offered
+// cell's panel fills its background, so that the repaints of its button on
+// press and release stay in the cell instead of drawing the group box behind
+// the board. The fill never shows (the panel's frame and the button's face
+// cover it); every other panel is clear, so that the board repainted whole
+// has no holes for Qt to cut out.
+void CellBoard::FillPanelWhileOffered(CellNo k)
+{
+    const CellButton* button = buttons_[Index(k)];
+    panels_[Index(k)]->setAutoFillBackground(button->isEnabled() && !button->isHidden());
 }
 
 // Qt hands the focus of a control that is hidden or disabled on to the next

@@ -3,8 +3,7 @@
 // design table). Each cell is a panel showing its height, a button of the
 // same size on top of it and a small number label inside the panel. A walk
 // uncovers a cell by hiding its button; while the button covers its panel,
-// the panel draws only its frame and fills its background (see
-// SetButtonVisible).
+// the panel draws only its frame (see SetButtonVisible).
 
 #include "logic/outputs.h"
 #include "logic/terrain.h"
@@ -26,8 +25,8 @@ class CellButton;
 
 class CellBoard {
 public:
-    // Builds a container for each row of cells in `groupBox`, which owns
-    // them, then all panels and all buttons (each above the ones made before
+    // Builds a container for the board in `groupBox`, which owns it, and one
+    // for each row of cells in it, then all panels and all buttons (each above the ones made before
     // it) in their rows, then all labels. `onClick` receives the clicked
     // cell.
     CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick);
@@ -52,6 +51,7 @@ private:
     static std::size_t Index(CellNo k);
     QWidget* RowWidget(CellNo k) const;
     void ShowPanelText(CellNo k);
+    void FillPanelWhileOffered(CellNo k);
     static void ReleaseFocus(QPushButton* button);
 
     // Sizes of the number labels by text length, kept when their font has a
@@ -59,6 +59,7 @@ private:
     bool labelFixedPitch_ = false;
     std::array<QSize, 5> labelSizes_{};
 
+    QWidget* board_ = nullptr;
     std::array<QWidget*, BoardSide> rows_{};
     std::array<QLabel*, CellCount> panels_{};
     std::array<CellButton*, CellCount> buttons_{};

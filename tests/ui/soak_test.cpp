@@ -242,7 +242,7 @@ private:
     QStringList modalTexts_;
 
     QList<QAbstractButton*> allButtons_;
-    std::array<QPushButton*, CellCount + 1> buttons_{};
+    std::array<ui::CellButton*, CellCount + 1> buttons_{};
     std::array<QLabel*, CellCount + 1> panels_{};
     std::array<QLabel*, CellCount + 1> numbers_{};
     QPushButton* closeButton_ = nullptr;
@@ -260,7 +260,7 @@ void SoakTest::Bind()
 {
     MainWindow& form = *form_;
     for (CellNo k = 1; k <= CellCount; ++k) {
-        buttons_[k] = CellButton(form, k);
+        buttons_[k] = Find<ui::CellButton>(form, QStringLiteral("CellButton%1").arg(k));
         panels_[k] = Find<QLabel>(form, QStringLiteral("CellPanel%1").arg(k));
         numbers_[k] = Find<QLabel>(form, QStringLiteral("CellLabel%1").arg(k));
     }
@@ -461,7 +461,7 @@ void SoakTest::CheckState()
     QCOMPARE(lists_[0]->count(), CellCount);
     for (CellNo k = 1; k <= CellCount; ++k) {
         const QString height = Number(e.heights[k]);
-        QCOMPARE(ShownHeight(form, k), height);
+        QCOMPARE(ShownHeight(*buttons_[k], *panels_[k]), height);
         QCOMPARE(lists_[0]->item(k - 1)->text(), height);
         QCOMPARE(models_[0]->index(k - 1, 0).data().toString(), Number(k));
         QCOMPARE(models_[0]->index(k - 1, 1).data().toString(), height);
