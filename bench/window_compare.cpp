@@ -12,10 +12,14 @@
 // bench_window_speed has printed its figures, the first three lines with
 // "press + posted events" (new terrain, step, walk start).
 //
+// Then this build's program runs once more with `late` profiles (see
+// bench_window_speed) and its goal line for long use is printed: a new
+// terrain after them against the first ones, in one window session each.
+//
 // Build: cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DGREEDY_BUILD_BENCH=ON
 //        cmake --build build-bench -j2 --target bench_window_compare
-// Run:   build-bench/bench/bench_window_compare OTHER/bench_window_speed [rounds] [presses] [steps]
-//        (defaults 9 100 500)
+// Run:   build-bench/bench/bench_window_compare OTHER/bench_window_speed [rounds] [presses] [steps] [late]
+//        (defaults 9 100 500 100000; late 0: none)
 
 #include "build_stamp.h"
 #include "offscreen_screen.h"
@@ -130,13 +134,13 @@ double Median(std::vector<double> values)
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-int Argument(int argc, char* argv[], int index, int fallback)
+int Argument(int argc, char* argv[], int index, int fallback, int least = 1)
 {
     int value = fallback;
     if (argc > index && (std::from_chars(argv[index], argv[index] + std::strlen(argv[index]), value).ec != std::errc{}
-                         || value < 1)) {
+                         || value < least)) {
         std::fprintf(stderr, "usage: %s OTHER/bench_window_speed [rounds, default 9] [presses, default 100] "
-                             "[steps, default 500]\n", argv[0]);
+                             "[steps, default 500] [late, default 100000, 0: none]\n", argv[0]);
         std::exit(2);
     }
     return value;
@@ -152,6 +156,7 @@ int main(int argc, char* argv[])
     const int rounds = Argument(argc, argv, 2, 9);
     const std::vector<std::string> clicks{std::to_string(Argument(argc, argv, 3, 100)),
                                           std::to_string(Argument(argc, argv, 4, 500)), "0"};
+    const int late = Argument(argc, argv, 5, 100000, 0);
     const std::string self = greedy::bench::ProgramDirectory() + "/bench_window_speed";
 
     Launch(other, clicks);
@@ -188,6 +193,14 @@ int main(int argc, char* argv[])
         if (Goals[figure] > 0)
             std::printf(", goal at most %.1fx: %s", Goals[figure], ratio <= Goals[figure] ? "met" : "MISSED");
         std::printf("  %s\n", greedy::bench::BuildStamp());
+    }
+    if (late > 1) {
+        // bench_window_speed prints its long use last.
+        const std::string output = Output(self, {clicks[0], "1", std::to_string(late)});
+        const std::size_t longUse = output.find("long use:");
+        if (longUse == std::string::npos)
+            Fail(self + " printed no figures for long use");
+        std::printf("this build, %s", output.c_str() + longUse);
     }
     return 0;
 }

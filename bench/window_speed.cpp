@@ -136,8 +136,6 @@ int Argument(int argc, char* argv[], int index, int fallback, int least)
     return value;
 }
 
-int SettleEvery() { const char* e = std::getenv("SETTLE"); return e ? std::atoi(e) : 1000; }
-
 // A walk start and up to `count` steps, then everything they posted.
 void WalkAFewSteps(WindowDriver& window, std::mt19937& pick, int count)
 {
@@ -160,7 +158,7 @@ void CompareLateWithEarly(int late, int presses)
     const Clock::time_point start = Clock::now();
     for (int profile = 1; profile < late; ++profile) {
         filled.ClickNewTerrain();
-        if (profile % SettleEvery() == 0)
+        if (profile % 1000 == 0) // what Qt posted, now and then, as a user's pauses would let it
             WindowDriver::Settle();
     }
     WindowDriver::Settle();

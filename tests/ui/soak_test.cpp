@@ -410,11 +410,17 @@ void SoakTest::TakeEffect(const Action& expected, const QString& what)
         expected_.File(shown_.reached, shown_.max, separator_);
         expected_.NewTerrain(heights_->Latest());
         terrainsSeen_ = heights_->Count();
-        // Every profile keeps its row: all of them are read again now.
-        for (int r = 1; r <= static_cast<int>(expected_.filed.size()); ++r) {
-            CheckFiledRow(r);
-            if (QTest::currentTestFailed())
-                return;
+        // Every profile keeps its row: all of them are read again whenever
+        // their number doubles (CheckState reads the newest and one in turn
+        // after every event), so that a long run reads each row a few times
+        // rather than once per later profile.
+        const int filed = static_cast<int>(expected_.filed.size());
+        if ((filed & (filed - 1)) == 0) {
+            for (int r = 1; r <= filed; ++r) {
+                CheckFiledRow(r);
+                if (QTest::currentTestFailed())
+                    return;
+            }
         }
         // Walks of different lengths: some profiles close early, some run
         // until no neighbour is left.
