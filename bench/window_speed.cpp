@@ -158,7 +158,7 @@ void CompareLateWithEarly(int late, int presses)
     const Clock::time_point start = Clock::now();
     for (int profile = 1; profile < late; ++profile) {
         filled.ClickNewTerrain();
-        if (profile % 1000 == 0) // what Qt posted, now and then, as a user's pauses would let it
+        if (profile % 100 == 0) // what Qt posted, now and then, as a user's pauses would let it
             WindowDriver::Settle();
     }
     WindowDriver::Settle();
