@@ -91,6 +91,11 @@ public:
     void PressStart() { QTest::mouseClick(startButton_, Qt::LeftButton); }
     void PressCell(CellNo k) { QTest::mouseClick(cells_[static_cast<std::size_t>(k - 1)], Qt::LeftButton); }
 
+    // "neues Geländeprofil" through the button's own click(): the window's
+    // real handler, without the mouse and with nothing painted until the
+    // caller lets Qt handle what was posted.
+    void ClickNewTerrain() { newTerrainButton_->click(); }
+
     bool CanStart() const { return startButton_->isEnabled(); }
 
     // One of the offered cells, picked at random; 0 when the walk is stuck.

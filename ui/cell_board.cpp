@@ -40,7 +40,7 @@ QRect PlaceOnBoard(CellNo k)
 
 QWidget* CellBoard::RowWidget(CellNo k) const { return rows_[static_cast<std::size_t>(RowOf(k) - 1)]; }
 
-CellBoard::CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick) : groupBox_(groupBox)
+CellBoard::CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick)
 {
     const form::BoardDesign& design = form::Board();
     const QFont panelFont = ToQFont(design.panelFont);
@@ -50,13 +50,18 @@ CellBoard::CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick) : g
     const QString labelName = ToQString(design.labelName);
     labelFixedPitch_ = QFontInfo(labelFont).fixedPitch();
 
-    // Qt searches a control's siblings at each repaint of it (for those that
-    // cover it), and a new terrain repaints every button: the cells of a row
-    // share a container of their own, drawing nothing, so that a button has
-    // the few cells of its row for siblings rather than the whole board.
+    // The board and each row of cells are containers that draw nothing: the
+    // board is repainted as one rectangle when the heights change (see
+    // SetButtonText), and a button has the few cells of its row for siblings,
+    // which Qt searches at each repaint of it, rather than the whole board.
+    const QRect boardPlace = PlaceOnBoard(1).united(PlaceOnBoard(CellCount));
+    board_ = new QWidget(groupBox);
+    board_->setGeometry(boardPlace);
     for (int row = 1; row <= BoardSide; ++row) {
-        auto* line = new QWidget(groupBox);
-        line->setGeometry(PlaceOnBoard(CellAt(row, 1)).united(PlaceOnBoard(CellAt(row, BoardSide))));
+        auto* line = new QWidget(board_);
+        line->setGeometry(PlaceOnBoard(CellAt(row, 1))
+                              .united(PlaceOnBoard(CellAt(row, BoardSide)))
+                              .translated(-boardPlace.topLeft()));
         rows_[static_cast<std::size_t>(row - 1)] = line;
     }
     // Cell k's place in its row.
@@ -120,37 +125,13 @@ void CellBoard::SetPanelColour(CellNo k, CellColour colour)
               ToQColor(colour == CellColour::Green ? design.startColour : design.heightColour));
 }
 
+// A new terrain gives every button its height: the board is repainted as
+// one rectangle rather than as 256, which Qt would gather into a region of
+// 256 pieces and then walk through for every control it paints.
 void CellBoard::SetButtonText(CellNo k, const QString& text)
 {
-    CellButton* button = buttons_[Index(k)];
-    if (button->Height() == text)
-        return;
-    MarkBoardForRepaint();
-    button->SetHeight(text);
-}
-
-// A new terrain changes every button. Qt gathers the places to repaint and
-// to put on screen in regions; adding 256 separate cell rectangles to them
-// cost more than painting the cells. Marked whole first, the board is one
-// rectangle that every cell's lies inside, which Qt adds at no cost. Only the
-// board is marked: the group box's frame and title around it stay as they
-// are. Once per handler: the mark is cleared after the handler has returned.
-//
-// A filled panel is a hole in that rectangle (Qt leaves out what an opaque
-// control covers), and hundreds of holes cost as much as hundreds of cells:
-// the panels stop filling first (see SetButtonEnabled).
-void CellBoard::MarkBoardForRepaint()
-{
-    if (boardMarked_)
-        return;
-    boardMarked_ = true;
-    for (QLabel* panel : panels_) {
-        if (panel->autoFillBackground())
-            panel->setAutoFillBackground(false);
-    }
-    const QRect board = PlaceOnBoard(1).united(PlaceOnBoard(CellCount));
-    groupBox_->update(board);
-    QMetaObject::invokeMethod(groupBox_, [this] { boardMarked_ = false; }, Qt::QueuedConnection);
+    if (buttons_[Index(k)]->SetHeight(text))
+        board_->update();
 }
 
 // The button's corners are rounded and show what lies under them: the
@@ -170,14 +151,12 @@ void CellBoard::SetButtonVisible(CellNo k, bool visible)
         panel->setAccessibleName(QString());
         numberLabels_[Index(k)]->hide();
     } else {
-        // The fill stands in for the button's face (see SetButtonEnabled);
-        // an uncovered panel shows the group box's own inside.
-        panel->setAutoFillBackground(false);
         ShowPanelText(k);
         numberLabels_[Index(k)]->show();
         ReleaseFocus(button);
         button->hide();
     }
+    FillPanelWhileOffered(k);
 }
 
 void CellBoard::ShowPanelText(CellNo k)
@@ -188,37 +167,34 @@ void CellBoard::ShowPanelText(CellNo k)
     panel->setAccessibleName(QString::fromStdString(CellName(k, height.toStdString())));
 }
 
-// An offered cell's panel fills its background. Qt starts a repaint at the
-// nearest control that paints its whole rectangle; a button does not (its
-// corners are rounded), so each repaint of an offered button (on press, on
-// release, when it is offered or withdrawn) would start at the group box
-// behind the board, the dearest control of the window to draw, and cover
-// every cell that changed in one step. With the panel filled, it starts at
-// the panel and stays inside the cell. The fill itself never shows: the
-// panel draws its frame over it and the button's face covers the rest (in
-// the styles the tests draw the board with, see button_look_test). It stays
-// when the cell is withdrawn, so that a step's repaints stay inside their
-// cells, until the whole board is repainted (MarkBoardForRepaint).
 void CellBoard::SetButtonEnabled(CellNo k, bool enabled)
 {
     CellButton* button = buttons_[Index(k)];
     if (button->isEnabled() == enabled)
         return;
-    if (enabled && !button->isHidden())
-        panels_[Index(k)]->setAutoFillBackground(true);
     if (!enabled)
         ReleaseFocus(button);
     button->setEnabled(enabled);
+    FillPanelWhileOffered(k);
 }
 
 void CellBoard::DisableAllButtons()
 {
-    for (CellButton* button : buttons_) {
-        if (button->isEnabled()) {
-            ReleaseFocus(button);
-            button->setEnabled(false);
-        }
-    }
+    for (CellNo k = 1; k <= CellCount; ++k)
+        SetButtonEnabled(k, false);
+}
+
+// Qt starts a repaint at the nearest control that paints its whole
+// rectangle, and a button does not (its corners are rounded): an offered
+// cell's panel fills its background, so that the repaints of its button on
+// press and release stay in the cell instead of drawing the group box behind
+// the board. The fill never shows (the panel's frame and the button's face
+// cover it); every other panel is clear, so that the board repainted whole
+// has no holes for Qt to cut out.
+void CellBoard::FillPanelWhileOffered(CellNo k)
+{
+    const CellButton* button = buttons_[Index(k)];
+    panels_[Index(k)]->setAutoFillBackground(button->isEnabled() && !button->isHidden());
 }
 
 // Qt hands the focus of a control that is hidden or disabled on to the next

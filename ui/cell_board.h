@@ -25,8 +25,8 @@ class CellButton;
 
 class CellBoard {
 public:
-    // Builds a container for each row of cells in `groupBox`, which owns
-    // them, then all panels and all buttons (each above the ones made before
+    // Builds a container for the board in `groupBox`, which owns it, and one
+    // for each row of cells in it, then all panels and all buttons (each above the ones made before
     // it) in their rows, then all labels. `onClick` receives the clicked
     // cell.
     CellBoard(QWidget* groupBox, std::function<void(CellNo)> onClick);
@@ -50,17 +50,16 @@ private:
     // throws std::out_of_range, as for every output (see logic/outputs.h).
     static std::size_t Index(CellNo k);
     QWidget* RowWidget(CellNo k) const;
-    void MarkBoardForRepaint();
     void ShowPanelText(CellNo k);
+    void FillPanelWhileOffered(CellNo k);
     static void ReleaseFocus(QPushButton* button);
 
-    QWidget* groupBox_;
-    bool boardMarked_ = false;
     // Sizes of the number labels by text length, kept when their font has a
     // fixed pitch (see SetNumberLabelText).
     bool labelFixedPitch_ = false;
     std::array<QSize, 5> labelSizes_{};
 
+    QWidget* board_ = nullptr;
     std::array<QWidget*, BoardSide> rows_{};
     std::array<QLabel*, CellCount> panels_{};
     std::array<CellButton*, CellCount> buttons_{};

@@ -65,17 +65,17 @@ CellButton::CellButton(CellNo cell, QWidget* parent) : QPushButton(parent), cell
     (void)installed;
 }
 
-void CellButton::SetHeight(const QString& height)
+bool CellButton::SetHeight(const QString& height)
 {
     if (height == height_)
-        return;
+        return false;
     height_ = height;
-    update();
     if (nameRead_) {
         nameRead_ = false;
         QAccessibleEvent changed(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);
     }
+    return true;
 }
 
 QString CellButton::SpokenName() const

@@ -26,9 +26,11 @@ public:
 
     CellNo Cell() const { return cell_; }
 
-    // The height shown on the button.
+    // The height shown on the button. Setting it does not repaint the
+    // button: whoever sets it repaints what holds the buttons whose heights
+    // changed (true: this one's did).
     const QString& Height() const { return height_; }
-    void SetHeight(const QString& height);
+    [[nodiscard]] bool SetHeight(const QString& height);
 
     // "Feld k, Höhe h"; counts as read by an assistive tool.
     QString SpokenName() const;

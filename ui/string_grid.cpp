@@ -8,6 +8,8 @@
 #include <QItemSelectionModel>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace greedy::ui {
 
 namespace {
@@ -37,7 +39,8 @@ StringGrid::StringGrid(const QString& name, const form::GridDesign& design, cons
     : QTableView(parent),
       model_(design.columns, design.rows, design.growsOnWrite ? GridModel::Growth::GrowOnWrite : GridModel::Growth::Fixed,
              this),
-      followsNewRows_(design.followsNewRows)
+      followsNewRows_(design.followsNewRows),
+      rowHeight_(design.rowHeight)
 {
     setObjectName(name);
     model_.SetFixedLook(ToQColor(design.fixed), font, text);
@@ -76,6 +79,7 @@ StringGrid::StringGrid(const QString& name, const form::GridDesign& design, cons
     rowsHeader->setDefaultSectionSize(design.rowHeight);
     rowsHeader->setSectionResizeMode(QHeaderView::Fixed);
     rowsHeader->hide();
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem); // see ScrollToShow
 
     // The model comes last: with the row header already hidden and the
     // sections fixed, the view never measures the rows' header texts (it
@@ -125,9 +129,24 @@ void StringGrid::Flush()
     const int newest = model_.Flush();
     if (!followsNewRows_ || newest == 0)
         return;
-    // Rows just added reach the scroll bar's range only at the next layout.
-    executeDelayedItemsLayout();
-    scrollTo(model_.index(newest - 1, 1), QAbstractItemView::EnsureVisible);
+    ScrollToShow(newest - 1);
+}
+
+// Every row has the same fixed height and the grid scrolls by whole rows, so
+// the rows in view and the scroll bar's range follow from the row count
+// alone. Qt's own way there (lay out the rows, then scroll to the cell)
+// walks every row, which a grid of a hundred thousand profiles feels at each
+// new one. The range is the one the grid's next layout sets anyway; rows
+// just added reach the scroll bar only then.
+void StringGrid::ScrollToShow(int row)
+{
+    QScrollBar* bar = verticalScrollBar();
+    const int inView = std::max(1, viewport()->height() / rowHeight_);
+    bar->setRange(0, std::max(0, model_.rowCount() - inView));
+    if (row < bar->value())
+        bar->setValue(row);
+    else if (row >= bar->value() + inView)
+        bar->setValue(row - inView + 1);
 }
 
 } // namespace greedy::ui

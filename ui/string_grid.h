@@ -35,9 +35,11 @@ protected:
 
 private:
     void TellCurrentCell();
+    void ScrollToShow(int row);
 
     GridModel model_;
     bool followsNewRows_ = false;
+    int rowHeight_ = 0;
 };
 
 } // namespace greedy::ui

@@ -38,14 +38,17 @@ inline QPushButton* CellButton(QWidget& form, CellNo k)
     return Find<QPushButton>(form, QStringLiteral("CellButton%1").arg(k));
 }
 
-// The height cell k shows: on its button while covered, on its panel once
+// The height a cell shows: on its button while covered, on its panel once
 // uncovered.
+inline QString ShownHeight(const ui::CellButton& button, const QLabel& panel)
+{
+    return button.isHidden() ? panel.text() : button.Height();
+}
+
 inline QString ShownHeight(QWidget& form, CellNo k)
 {
-    const auto* button = Find<ui::CellButton>(form, QStringLiteral("CellButton%1").arg(k));
-    if (!button->isHidden())
-        return button->Height();
-    return Find<QLabel>(form, QStringLiteral("CellPanel%1").arg(k))->text();
+    return ShownHeight(*Find<ui::CellButton>(form, QStringLiteral("CellButton%1").arg(k)),
+                       *Find<QLabel>(form, QStringLiteral("CellPanel%1").arg(k)));
 }
 
 // Grid texts addressed as the program does: (column, row), row 0 the header.

@@ -134,8 +134,8 @@ private slots:
         for (const char* style : {"Fusion", "Windows"}) {
             for (const char* text : {"0", "57312", "100000"}) {
                 QTest::addRow("%s, %s, never offered", style, text) << style << text << false << State();
-                // Offered: the panel fills its background from then on, also
-                // once the cell is withdrawn ("disabled").
+                // Offered: the panel fills its background, which must show
+                // in no state the button is then seen in.
                 for (const auto& [name, state] : States())
                     QTest::addRow("%s, %s, offered, %s", style, text, name) << style << text << true << state;
             }

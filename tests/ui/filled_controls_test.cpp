@@ -2,7 +2,7 @@
 // rather than at what lies behind them must look as they would without the
 // fill: the scroll bars because they cover their whole rectangle anyway,
 // the group boxes because what lies behind them is the plain background they
-// fill with. (The cell frames, filled once their cell is offered, are
+// fill with. (The cell frames, filled while their cell is offered, are
 // button_look_test's part.) In two styles.
 
 #include "form/design.h"

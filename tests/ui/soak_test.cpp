@@ -242,7 +242,7 @@ private:
     QStringList modalTexts_;
 
     QList<QAbstractButton*> allButtons_;
-    std::array<QPushButton*, CellCount + 1> buttons_{};
+    std::array<ui::CellButton*, CellCount + 1> buttons_{};
     std::array<QLabel*, CellCount + 1> panels_{};
     std::array<QLabel*, CellCount + 1> numbers_{};
     QPushButton* closeButton_ = nullptr;
@@ -260,7 +260,7 @@ void SoakTest::Bind()
 {
     MainWindow& form = *form_;
     for (CellNo k = 1; k <= CellCount; ++k) {
-        buttons_[k] = CellButton(form, k);
+        buttons_[k] = Find<ui::CellButton>(form, QStringLiteral("CellButton%1").arg(k));
         panels_[k] = Find<QLabel>(form, QStringLiteral("CellPanel%1").arg(k));
         numbers_[k] = Find<QLabel>(form, QStringLiteral("CellLabel%1").arg(k));
     }
@@ -410,11 +410,17 @@ void SoakTest::TakeEffect(const Action& expected, const QString& what)
         expected_.File(shown_.reached, shown_.max, separator_);
         expected_.NewTerrain(heights_->Latest());
         terrainsSeen_ = heights_->Count();
-        // Every profile keeps its row: all of them are read again now.
-        for (int r = 1; r <= static_cast<int>(expected_.filed.size()); ++r) {
-            CheckFiledRow(r);
-            if (QTest::currentTestFailed())
-                return;
+        // Every profile keeps its row: all of them are read again whenever
+        // their number doubles (CheckState reads the newest and one in turn
+        // after every event), so that a long run reads each row a few times
+        // rather than once per later profile.
+        const int filed = static_cast<int>(expected_.filed.size());
+        if ((filed & (filed - 1)) == 0) {
+            for (int r = 1; r <= filed; ++r) {
+                CheckFiledRow(r);
+                if (QTest::currentTestFailed())
+                    return;
+            }
         }
         // Walks of different lengths: some profiles close early, some run
         // until no neighbour is left.
@@ -461,7 +467,7 @@ void SoakTest::CheckState()
     QCOMPARE(lists_[0]->count(), CellCount);
     for (CellNo k = 1; k <= CellCount; ++k) {
         const QString height = Number(e.heights[k]);
-        QCOMPARE(ShownHeight(form, k), height);
+        QCOMPARE(ShownHeight(*buttons_[k], *panels_[k]), height);
         QCOMPARE(lists_[0]->item(k - 1)->text(), height);
         QCOMPARE(models_[0]->index(k - 1, 0).data().toString(), Number(k));
         QCOMPARE(models_[0]->index(k - 1, 1).data().toString(), height);

@@ -195,7 +195,8 @@ private slots:
         QVERIFY(!inView("StringGrid2", 1));
 
         QPushButton* newProfile = Find<QPushButton>(form, "BitBtn2");
-        for (int profile = 1; profile <= 30; ++profile) {
+        // Past the 99 rows the list of maxima starts with, it grows a row a profile.
+        for (int profile = 1; profile <= 120; ++profile) {
             QTest::mouseClick(newProfile, Qt::LeftButton);
             QCOMPARE(GridText(form, "StringGrid3", 0, profile), QString::number(profile));
             QVERIFY2(inView("StringGrid3", profile), qPrintable(QStringLiteral("profile %1").arg(profile)));
