@@ -63,6 +63,15 @@ ExperimentRow PlayRule(const CompactHeights& heights)
     return row;
 }
 
+void ExperimentSummary::Add(const ExperimentRow& row)
+{
+    ++terrains;
+    peaks += row.peak ? 1 : 0;
+    steps += row.steps;
+    ++ranks[static_cast<std::size_t>(std::min(row.rank, RankClasses) - 1)];
+    sums.Add(row.distance, row.percent);
+}
+
 double ExperimentSummary::PeakShare() const
 {
     return terrains == 0 ? 0.0 : static_cast<double>(peaks) / terrains;
@@ -92,11 +101,8 @@ ExperimentRow Experiment::Play()
 {
     source_.Next(heights_);
     ExperimentRow row = PlayRule(heights_);
-    row.terrain = ++summary_.terrains;
-    summary_.peaks += row.peak ? 1 : 0;
-    summary_.steps += row.steps;
-    ++summary_.ranks[static_cast<std::size_t>(std::min(row.rank, RankClasses) - 1)];
-    summary_.sums.Add(row.distance, row.percent);
+    row.terrain = summary_.terrains + 1;
+    summary_.Add(row);
     return row;
 }
 

@@ -52,6 +52,9 @@ struct ExperimentSummary {
     // The distances and percentages added up as the profiles add them.
     ProfileSums sums;
 
+    // Counts one more terrain, the next in order.
+    void Add(const ExperimentRow& row);
+
     double PeakShare() const; // peaks / terrains, 0 before any
     double MeanSteps() const; // steps / terrains, 0 before any
     // The averages as Label6 and Label7 would show them; none before any terrain.
