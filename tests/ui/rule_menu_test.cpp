@@ -36,10 +36,10 @@ void Press(QWidget& form, Qt::Key key)
     QTest::keyClick(focus != nullptr ? focus : &form, key);
 }
 
-int StepRows(QWidget& form)
+int RowsFilled(QWidget& form)
 {
     int rows = 0;
-    while (rows < 256 && !GridText(form, "StringGrid2", 1, rows + 1).isEmpty())
+    while (rows < greedy::StepRows && !GridText(form, "StringGrid2", 1, rows + 1).isEmpty())
         ++rows;
     return rows;
 }
@@ -57,7 +57,7 @@ struct Seen {
 Seen SeenIn(QWidget& form, SpeechListener& listener)
 {
     Seen seen;
-    for (int row = 1; row <= StepRows(form); ++row)
+    for (int row = 1; row <= RowsFilled(form); ++row)
         seen.steps << GridRow(form, "StringGrid2", row);
     for (const char* label : {"Label1", "Label4", "Label5", "Label6", "Label7"})
         seen.labels << LabelText(form, label);
@@ -87,13 +87,13 @@ private slots:
         std::vector<Seen> byRule;
         for (int terrain = 0; terrain < 3; ++terrain) {
             MainWindow& form = window_->form;
-            for (int press = 0, rows = -1; rows != StepRows(form); ++press) {
+            for (int press = 0, rows = -1; rows != RowsFilled(form); ++press) {
                 QVERIFY2(press < 20, "the rule does not stop");
-                rows = StepRows(form);
+                rows = RowsFilled(form);
                 Press(form, Qt::Key_F5);
             }
             std::vector<CellNo> walk;
-            for (int row = 1; row <= StepRows(form); ++row)
+            for (int row = 1; row <= RowsFilled(form); ++row)
                 walk.push_back(GridText(form, "StringGrid2", 1, row).toInt());
             walks.push_back(walk);
             byRule.push_back(SeenIn(form, listener));
@@ -124,13 +124,13 @@ private slots:
     {
         MainWindow& form = window_->form;
         Press(form, Qt::Key_F6);
-        QCOMPARE(StepRows(form), 1); // the start at once
-        QTRY_COMPARE_WITH_TIMEOUT(StepRows(form), 9, 9000);
+        QCOMPARE(RowsFilled(form), 1); // the start at once
+        QTRY_COMPARE_WITH_TIMEOUT(RowsFilled(form), 9, 9000);
         QTest::qWait(700);
-        QCOMPARE(StepRows(form), 9);
+        QCOMPARE(RowsFilled(form), 9);
         // The run has ended: keys act as ever.
         Press(form, Qt::Key_F5);
-        QCOMPARE(StepRows(form), 9);
+        QCOMPARE(RowsFilled(form), 9);
     }
 
     // The stopping key or click does nothing else: no step, no button.
@@ -138,34 +138,39 @@ private slots:
     {
         MainWindow& form = window_->form;
         Press(form, Qt::Key_F6);
-        QTRY_COMPARE_WITH_TIMEOUT(StepRows(form), 3, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(RowsFilled(form), 3, 3000);
         Press(form, Qt::Key_F5);
-        const int stoppedAt = StepRows(form);
+        const int stoppedAt = RowsFilled(form);
         QTest::qWait(1200);
-        QCOMPARE(StepRows(form), stoppedAt);
+        QCOMPARE(RowsFilled(form), stoppedAt);
 
         Press(form, Qt::Key_F6);
-        QTRY_COMPARE_WITH_TIMEOUT(StepRows(form), stoppedAt + 2, 3000);
-        const CellNo next = 120 + StepRows(form); // the ramp's next cell
+        QTRY_COMPARE_WITH_TIMEOUT(RowsFilled(form), stoppedAt + 2, 3000);
+        const CellNo next = 120 + RowsFilled(form); // the ramp's next cell
         QTest::mouseClick(CellButton(form, next), Qt::LeftButton);
         QTest::qWait(1200);
-        QCOMPARE(StepRows(form), stoppedAt + 2);
+        QCOMPARE(RowsFilled(form), stoppedAt + 2);
         QVERIFY(!CellButton(form, next)->isHidden());
         // The next click is a step again.
         QTest::mouseClick(CellButton(form, next), Qt::LeftButton);
-        QCOMPARE(StepRows(form), stoppedAt + 3);
+        QCOMPARE(RowsFilled(form), stoppedAt + 3);
     }
 
-    // Right click, the menu key or Shift+F10: the menu with the design's entries and keys.
+    // Right click, the menu key or Shift+F10, on a covered cell (a disabled
+    // button), on a label or on the window: the menu with the design's
+    // entries and keys.
     void theMenuHoldsTheRuleEntries()
     {
         MainWindow& form = window_->form;
-        QWidget* target = CellButton(form, 77);
-        QContextMenuEvent asked(QContextMenuEvent::Keyboard, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(target, &asked);
         auto* menu = form.findChild<QMenu*>(QString::fromStdString(form::ContextMenu().name));
         QVERIFY(menu != nullptr);
-        QTRY_VERIFY(menu->isVisible());
+        for (QWidget* target : {static_cast<QWidget*>(CellButton(form, 77)), Find<QWidget>(form, "Label4"),
+                                static_cast<QWidget*>(&form)}) {
+            QContextMenuEvent asked(QContextMenuEvent::Keyboard, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(target, &asked);
+            QTRY_VERIFY2(menu->isVisible(), qPrintable(target->objectName()));
+            menu->hide();
+        }
         const QList<QAction*> actions = menu->actions();
         QCOMPARE(actions.size(), static_cast<qsizetype>(form::ContextMenu().entries.size()));
         for (qsizetype i = 0; i < actions.size(); ++i) {
@@ -174,8 +179,7 @@ private slots:
             QCOMPARE(actions[i]->shortcut(), QKeySequence::fromString(QString::fromStdString(entry.key)));
         }
         actions[0]->trigger();
-        menu->hide();
-        QCOMPARE(StepRows(form), 1);
+        QCOMPARE(RowsFilled(form), 1);
     }
 
 private:
