@@ -1,8 +1,10 @@
 #include "app/command_line.h"
 
 #include "app/identity.h"
+#include "logic/experiment.h"
 #include "logic/seed.h"
 
+#include <charconv>
 #include <cstdio>
 #include <vector>
 
@@ -26,7 +28,7 @@ enum class Takes {
     Attached,
 };
 
-enum class Effect { None, Help, Version, Seed, ChoosesDisplay };
+enum class Effect { None, Help, Version, Seed, Experiment, ChoosesDisplay };
 
 struct Option {
     std::string_view name;
@@ -44,6 +46,8 @@ struct Option {
 constexpr Option Options[] = {
     {"--seed", Takes::NextArgument, Owner::Program, Effect::Seed},
     {"--seed=", Takes::Attached, Owner::Program, Effect::Seed},
+    {"--experiment", Takes::NextArgument, Owner::Program, Effect::Experiment},
+    {"--experiment=", Takes::Attached, Owner::Program, Effect::Experiment},
     {"--help", Takes::Nothing, Owner::Program, Effect::Help},
     {"-h", Takes::Nothing, Owner::Program, Effect::Help},
     {"--version", Takes::Nothing, Owner::Program, Effect::Version},
@@ -98,18 +102,38 @@ std::optional<Found> Find(std::string_view arg)
     return std::nullopt;
 }
 
+std::string TerrainRange() { return "1 bis " + std::to_string(Experiment::MaxTerrains); }
+
+// Plain decimal digits from 1 to the experiment's largest number of terrains.
+std::optional<int> ParseTerrains(std::string_view text)
+{
+    int value = 0;
+    if (text.empty() || text.front() < '0' || text.front() > '9')
+        return std::nullopt;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > Experiment::MaxTerrains)
+        return std::nullopt;
+    return value;
+}
+
 std::string HelpText()
 {
     const std::string program = ProgramName;
     return "Aufruf: " + program + " [--seed N]\n"
+           "       " + program + " --experiment N [--seed S]\n"
            "Zeigt die gierige Suche (Bergsteigen) auf einem Gelände aus 16 × 16 Feldern\n"
            "mit zufälligen Höhen.\n"
            "\n"
-           "  --seed N    Startwert N (" + SeedRange() + ") für die Zufallshöhen:\n"
-           "              dasselbe N ergibt auf jedem Rechner dieselbe Folge von\n"
-           "              Geländeprofilen. Ohne --seed kommt der Startwert von der Uhr.\n"
-           "  --help      diese Hilfe zeigen und beenden\n"
-           "  --version   die Versionsnummer zeigen und beenden\n"
+           "  --seed N          Startwert N (" + SeedRange() + ") für die Zufallshöhen:\n"
+           "                    dasselbe N ergibt auf jedem Rechner dieselbe Folge von\n"
+           "                    Geländeprofilen. Ohne --seed kommt der Startwert von der Uhr.\n"
+           "  --experiment N    ohne Fenster: die gierige Regel auf N Geländen (" + TerrainRange() + ")\n"
+           "                    spielen, denselben wie im Fenster mit demselben Startwert, und je\n"
+           "                    Gelände eine Zeile CSV (UTF-8, Trennzeichen „;“) auf die\n"
+           "                    Standardausgabe schreiben. Ohne --seed steht der gezogene\n"
+           "                    Startwert auf der Fehlerausgabe.\n"
+           "  --help            diese Hilfe zeigen und beenden\n"
+           "  --version         die Versionsnummer zeigen und beenden\n"
            "\n"
            "Die üblichen Optionen von Qt gehen an Qt weiter, z. B. -platform NAME\n"
            "(das Fenstersystem, etwa xcb), -display ANZEIGE oder -style STIL.\n";
@@ -127,8 +151,9 @@ CommandLine Missing(std::string_view arg, const Option& option)
 {
     if (arg.ends_with('='))
         arg.remove_suffix(1);
-    const std::string needs = option.effect == Effect::Seed ? "einen Startwert (" + SeedRange() + ")"
-                                                            : std::string(option.needs);
+    const std::string needs = option.effect == Effect::Seed         ? "einen Startwert (" + SeedRange() + ")"
+                            : option.effect == Effect::Experiment ? "eine Anzahl von Geländen (" + TerrainRange() + ")"
+                                                                  : std::string(option.needs);
     return Error(std::string(arg) + " braucht " + needs);
 }
 
@@ -175,6 +200,17 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args)
             if (!result.seed)
                 return Error(Quoted(value) + " ist kein gültiger Startwert für --seed (erlaubt: " + SeedRange() + ")");
             break;
+        case Effect::Experiment: {
+            if (result.action == CommandLine::Action::Experiment)
+                return Error("--experiment ist mehrfach angegeben");
+            const std::optional<int> terrains = ParseTerrains(value);
+            if (!terrains)
+                return Error(Quoted(value) + " ist keine gültige Anzahl von Geländen für --experiment (erlaubt: "
+                             + TerrainRange() + ")");
+            result.action = CommandLine::Action::Experiment;
+            result.terrains = *terrains;
+            break;
+        }
         case Effect::ChoosesDisplay:
         case Effect::None:
             break;

@@ -1,5 +1,7 @@
 #include "app/command_line.h"
+#include "app/experiment_run.h"
 #include "app/identity.h"
+#include "logic/messages.h"
 #include "logic/terrain.h"
 #include "ui/application_start.h"
 #include "ui/display_check.h"
@@ -7,16 +9,23 @@
 #include "ui/translations.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QString>
 
 #include <iostream>
 #include <memory>
+#include <string>
 
 int main(int argc, char* argv[])
 {
     // Before QApplication: --help, --version and mistakes must not need a
     // display, and without one Qt would only abort with a message of its own.
     const greedy::app::CommandLine command = greedy::app::ParseCommandLine(argc, argv);
+    if (command.action == greedy::app::CommandLine::Action::Experiment) {
+        // The window's separator, from the same system locale, which needs no application.
+        const std::string separator = greedy::DecimalSeparator(QLocale::system().decimalPoint().toStdString());
+        return greedy::app::RunExperimentCommand(command, separator, stdout, stderr);
+    }
     if (command.action != greedy::app::CommandLine::Action::Run)
         return greedy::app::Finish(command);
     if (const auto missing = greedy::ui::MissingDisplayMessage(command.platformChosen)) {

@@ -7,9 +7,9 @@ if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE MinSizeRel CACHE STRING "Build type" FORCE)
 endif()
 
-# No Qt here: the logic, its tests and the page.
+# No Qt here: the logic, its tests and the page; of the benchmarks, when
+# asked (-DGREEDY_BUILD_BENCH=ON), the logic's alone.
 set(GREEDY_BUILD_UI OFF)
-set(GREEDY_BUILD_BENCH OFF)
 
 # Node runs the tests. emcmake names it as CMake's emulator with
 # --experimental-wasm-threads, which node 20 refuses; nothing here uses threads.

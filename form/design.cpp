@@ -244,6 +244,15 @@ const std::vector<KeyRule>& KeyRules()
     return rules;
 }
 
+const ContextMenuDesign& ContextMenu()
+{
+    static const ContextMenuDesign design{
+        .entries = {{MenuCommand::RuleStep, "Regel: ein Schritt", "F5"},
+                    {MenuCommand::RuleToEnd, "Regel: bis zum Ende", "F6"}},
+    };
+    return design;
+}
+
 std::string AcceleratorOf(const std::string& caption)
 {
     const std::size_t at = caption.find('&');

@@ -201,6 +201,26 @@ const std::vector<KeyRule>& KeyRules();
 // case, or empty where it marks none.
 std::string AcceleratorOf(const std::string& caption);
 
+// The window's context menu (right click, the menu key, Shift+F10): the
+// greedy rule played by the program through the same handler as a click on
+// a cell. No control shows it: the window looks as it always did. Each
+// entry's key works with the menu closed too.
+enum class MenuCommand {
+    RuleStep,  // the rule's next move; with no walk started, the start
+    RuleToEnd, // a move every ruleInterval ms until the rule stops; any key or click stops it
+};
+struct MenuEntry {
+    MenuCommand command;
+    std::string text;
+    std::string key; // the key's name as both front ends read it, e.g. "F5"
+};
+struct ContextMenuDesign {
+    std::string name = "ContextMenu";
+    std::vector<MenuEntry> entries;
+    int ruleInterval = 500;
+};
+const ContextMenuDesign& ContextMenu();
+
 // The window: its design name and title, the place and size of its client
 // area, and its content, which scrolls where the client area is smaller.
 struct WindowDesign {

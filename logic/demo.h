@@ -4,6 +4,7 @@
 
 #include "logic/outputs.h"
 #include "logic/profiles.h"
+#include "logic/rule.h"
 #include "logic/terrain.h"
 #include "logic/walk.h"
 
@@ -25,6 +26,10 @@ public:
     // with the walk and its tracking cleared, shows the averages, moves on to
     // the next profile.
     void NewTerrain();
+
+    // What the greedy rule would do now (logic/rule.h): a front end plays it
+    // through the same handlers as the user's start and clicks.
+    RuleMove NextRuleMove() const { return greedy::NextRuleMove(walk_, terrain_); }
 
     // How many profiles' results ending the program now would lose: every
     // profile filed so far, and the current one once its walk has left the

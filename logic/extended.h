@@ -20,4 +20,12 @@ double ExtendedAdd(double sum, double term);
 // sum / count rounded to 64 bits, then to double.
 double ExtendedMean(double sum, int count);
 
+// The same two as above, always by the general extended type. The ones
+// above take an exact shortcut where one is proven (the heights of a
+// terrain; sums whose exact value lies clear of where rounding twice
+// differs from rounding once) and these otherwise; the tests hold the
+// shortcuts to these.
+double ExtendedPercentInGeneral(Height reached, Height max);
+double ExtendedAddInGeneral(double sum, double term);
+
 } // namespace greedy

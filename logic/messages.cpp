@@ -77,6 +77,14 @@ std::string UnusableSeedNotice(std::string_view given)
          + "); die Geländeprofile sind zufällig.";
 }
 
+std::string ExperimentSeedLine(std::uint64_t seed)
+{
+    const std::string given = std::to_string(seed);
+    return "Startwert der Gelände: " + given + " (dieselben Gelände wieder mit --seed " + given + ")";
+}
+
+std::string OutputNotWritten() { return "Die Zeilen ließen sich nicht vollständig schreiben."; }
+
 std::string LessonEnded() { return "Greedy-Algorithmus wurde beendet."; }
 
 std::string StartAgain() { return "Neu starten"; }

@@ -5,6 +5,7 @@
 
 #include "logic/types.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,11 @@ std::string DecimalSeparator(std::string_view fromSettings);
 
 // What a failure is called when it brings no text of its own.
 std::string UnknownFailure();
+
+// The line `--experiment` without `--seed` says about the seed it drew.
+std::string ExperimentSeedLine(std::uint64_t seed);
+// Why the experiment's rows could not all be written.
+std::string OutputNotWritten();
 
 // Where the page says why the seed it was given is not used.
 std::string UnusableSeedNotice(std::string_view given);

@@ -93,4 +93,28 @@ std::string FixedPointText(double value, int decimals, std::string_view separato
     return text;
 }
 
+// From 0 to 100, FixedPointText with 2 decimals rounds the 18-digit decimal
+// of the percentage half up to hundredths (digits before the point and
+// after it add up to at most 4). percent * 100 is within 2^-39 of 100 times
+// the percentage and that within 2^-44 of 100 times its 18-digit decimal:
+// where the fraction of percent * 100 lies more than 2^-20 from a half, it
+// rounds to the same hundredths.
+void AppendPercentDigits(std::string& text, double percent, std::string_view separator)
+{
+    if (percent >= 0 && percent <= 100) {
+        const double hundredths = percent * 100;
+        const double whole = std::floor(hundredths);
+        const double fraction = hundredths - whole;
+        if (std::fabs(fraction - 0.5) > 0x1p-20) {
+            const int rounded = static_cast<int>(whole) + (fraction > 0.5 ? 1 : 0);
+            text += IntegerText(rounded / 100);
+            text += separator;
+            text += static_cast<char>('0' + rounded % 100 / 10);
+            text += static_cast<char>('0' + rounded % 10);
+            return;
+        }
+    }
+    text += FixedPointText(percent, 2, separator);
+}
+
 } // namespace greedy

@@ -20,4 +20,9 @@ std::string IntegerText(std::int64_t value);
 //   60.625, 2  -> "60.63"      9999.5, 0 -> "1E4"      0.004, 2 -> "0.00"
 std::string FixedPointText(double value, int decimals, std::string_view separator);
 
+// Appends FixedPointText(percent, 2, separator), the same text, made
+// without the general way's digit strings for percentages from 0 to 100
+// away from a tie (the general way decides those and any other value).
+void AppendPercentDigits(std::string& text, double percent, std::string_view separator);
+
 } // namespace greedy

@@ -13,37 +13,36 @@ double PercentOf(Height reached, Height max)
     return ExtendedPercent(reached, max);
 }
 
+void ProfileSums::Add(Height distanceTerm, double percentTerm)
+{
+    distance = ExtendedAdd(distance, distanceTerm);
+    percent = ExtendedAdd(percent, percentTerm);
+}
+
+Averages ProfileSums::MeansOver(int count) const
+{
+    return {ExtendedMean(distance, count), ExtendedMean(percent, count)};
+}
+
 namespace {
 
-struct Sums {
-    double distance = 0.0;
-    double percent = 0.0;
-};
-
-// Profiles 1..ProfileNo added up in order, each addition in extended
-// precision rounded to a double: the kept sums over 1..SummedNo, then the
-// profiles after them.
-Sums SumsThroughCurrent(const Profiles& profiles)
+// Profiles 1..ProfileNo added up in order: the kept sums over 1..SummedNo,
+// then the profiles after them.
+ProfileSums SumsThroughCurrent(const Profiles& profiles)
 {
-    Sums sums{profiles.DistanceSum, profiles.PercentSum};
-    for (int r = profiles.SummedNo + 1; r <= profiles.ProfileNo; ++r) {
-        sums.distance = ExtendedAdd(sums.distance, profiles.Distance(r));
-        sums.percent = ExtendedAdd(sums.percent, profiles.Percent(r));
-    }
+    ProfileSums sums{profiles.DistanceSum, profiles.PercentSum};
+    for (int r = profiles.SummedNo + 1; r <= profiles.ProfileNo; ++r)
+        sums.Add(profiles.Distance(r), profiles.Percent(r));
     return sums;
 }
 
 } // namespace
 
-Averages AveragesOf(const Profiles& profiles)
-{
-    const Sums sums = SumsThroughCurrent(profiles);
-    return {ExtendedMean(sums.distance, profiles.ProfileNo), ExtendedMean(sums.percent, profiles.ProfileNo)};
-}
+Averages AveragesOf(const Profiles& profiles) { return SumsThroughCurrent(profiles).MeansOver(profiles.ProfileNo); }
 
 void NextProfile(Profiles& profiles)
 {
-    const Sums sums = SumsThroughCurrent(profiles);
+    const ProfileSums sums = SumsThroughCurrent(profiles);
     profiles.DistanceSum = sums.distance;
     profiles.PercentSum = sums.percent;
     profiles.SummedNo = profiles.ProfileNo;
@@ -60,11 +59,15 @@ void FileProfile(const Profiles& profiles, Height max, Outputs& out, std::string
     out.SetGridCell(Grid::Profiles, 2, r, FixedPointText(profiles.Percent(r), 2, separator) + " %");
 }
 
+AverageTexts AverageTextsOf(const Averages& averages, std::string_view separator)
+{
+    return {FixedPointText(averages.DistanceAverage, 0, separator),
+            FixedPointText(averages.PercentAverage, 2, separator) + "%"};
+}
+
 AverageTexts ShowAverages(const Profiles& profiles, Outputs& out, std::string_view separator)
 {
-    const Averages averages = AveragesOf(profiles);
-    AverageTexts shown{FixedPointText(averages.DistanceAverage, 0, separator),
-                       FixedPointText(averages.PercentAverage, 2, separator) + "%"};
+    const AverageTexts shown = AverageTextsOf(AveragesOf(profiles), separator);
     out.SetLabel(ResultLabel::AverageDistance, shown.distance);
     out.SetLabel(ResultLabel::AveragePercent, shown.percent);
     return shown;

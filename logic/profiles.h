@@ -46,6 +46,21 @@ struct Averages {
     double PercentAverage = 0.0;
 };
 
+// Sums of distances and percentages, each addition made in extended
+// precision and rounded back to a double, in profile order, so the texts do
+// not depend on how the sums are held. The profiles' running sums and the
+// experiment's (logic/experiment.h) are added up by this alone.
+struct ProfileSums {
+    double distance = 0.0;
+    double percent = 0.0;
+
+    void Add(Height distanceTerm, double percentTerm);
+    // The means over `count` profiles, as Label6 and Label7 show them.
+    Averages MeansOver(int count) const;
+
+    bool operator==(const ProfileSums&) const = default;
+};
+
 // Means over profiles 1..ProfileNo, the current one included. Each addition
 // is made in extended precision and rounded back to a double, in profile
 // order, so the texts do not depend on how the sums are held. Starts from
@@ -56,11 +71,14 @@ Averages AveragesOf(const Profiles& profiles);
 // terrain's maximum `max` and its percentage.
 void FileProfile(const Profiles& profiles, Height max, Outputs& out, std::string_view separator);
 
-// Shows AveragesOf(profiles) in the two average labels; returns the texts.
+// The texts of Label6 and Label7 for the averages.
 struct AverageTexts {
     std::string distance;
     std::string percent;
 };
+AverageTexts AverageTextsOf(const Averages& averages, std::string_view separator);
+
+// Shows AveragesOf(profiles) in the two average labels; returns the texts.
 AverageTexts ShowAverages(const Profiles& profiles, Outputs& out, std::string_view separator);
 
 // Adds the current profile, now closed, to the running sums and opens the

@@ -6,6 +6,7 @@
 #include "ui/cell_button.h"
 #include "ui/form_design.h"
 #include "ui/list_box.h"
+#include "ui/rule_player.h"
 #include "ui/screen_fit.h"
 #include "ui/status_bar.h"
 #include "ui/string_grid.h"
@@ -13,6 +14,7 @@
 #include "ui/window_style.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QFrame>
@@ -74,6 +76,7 @@ MainWindow::MainWindow(HeightSource& heights, DecimalPointSource decimalPoint, Q
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { sessionEnding_ = true; });
 
     BuildBoard();
+    rulePlayer_ = new RulePlayer(this, [this] { return OnRuleMove(); });
     ApplyDecimalSeparator();
     RunHandler([this] { demo_.ShowFirstTerrain(); });
     controls_.Get<QPushButton>(form::Role::CloseButton)->setFocus();
@@ -164,6 +167,12 @@ bool MainWindow::focusNextPrevChild(bool next)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // A disabled control, a covered cell among them, would keep the request
+    // for the menu from reaching the window.
+    if (event->type() == QEvent::ContextMenu) {
+        contextMenuEvent(static_cast<QContextMenuEvent*>(event));
+        return true;
+    }
     if (event->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -245,6 +254,28 @@ void MainWindow::OnStart()
 void MainWindow::OnCellClicked(CellNo k)
 {
     RunHandler([this, k] { demo_.StepTo(k); });
+}
+
+bool MainWindow::OnRuleMove()
+{
+    const RuleMove move = demo_.NextRuleMove();
+    switch (move.kind) {
+    case RuleMove::Kind::Start:
+        OnStart();
+        return true;
+    case RuleMove::Kind::Step:
+        OnCellClicked(move.cell);
+        return true;
+    case RuleMove::Kind::Stop:
+        break;
+    }
+    return false;
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    rulePlayer_->ShowMenu(event->globalPos());
+    event->accept();
 }
 
 void MainWindow::RunHandler(const std::function<void()>& handler)

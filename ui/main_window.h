@@ -20,6 +20,7 @@ class QScrollArea;
 namespace greedy::ui {
 
 class CellBoard;
+class RulePlayer;
 
 class MainWindow final : public QMainWindow {
     Q_OBJECT
@@ -40,6 +41,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    // The rule's menu (RulePlayer), wherever in the window it is asked for.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void BuildControls();
@@ -51,6 +54,8 @@ private:
     void OnNewTerrain();
     void OnStart();
     void OnCellClicked(CellNo k);
+    // The rule's next move through OnStart or OnCellClicked; false where it stops.
+    bool OnRuleMove();
     // Runs one handler to the end: shows what it wrote and turns an escaping
     // exception into a message box instead of ending the program.
     void RunHandler(const std::function<void()>& handler);
@@ -69,6 +74,7 @@ private:
     std::vector<QWidget*> tabOrder_;      // the cell buttons, then those
     OutputControls outputControls_;
     std::unique_ptr<CellBoard> board_;
+    RulePlayer* rulePlayer_ = nullptr;
     bool sessionEnding_ = false;
 };
 

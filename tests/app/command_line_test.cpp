@@ -18,6 +18,7 @@ struct Case {
     // For errors: a piece of the one line that must name the fault.
     std::string_view mentions = {};
     bool platformChosen = false;
+    int terrains = 0; // --experiment's
 };
 
 std::string Shown(const std::vector<std::string_view>& args)
@@ -78,6 +79,20 @@ TEST(CommandLine, ReadsEachCase)
         {{"-qwindowtitle", "--help"}, Action::Run},
         {{"-reverse", "7"}, Action::Error, std::nullopt, "unerwartetes Argument „7“"},
         {{"--seed", "1", "-style", "Fusion", "--seed", "2"}, Action::Error, std::nullopt, "mehrfach"},
+        // The experiment, with or without a seed, in either order.
+        {{"--experiment", "300", "--seed", "7"}, Action::Experiment, 7, {}, false, 300},
+        {{"--seed=7", "--experiment=1000000"}, Action::Experiment, 7, {}, false, 1000000},
+        {{"--experiment", "01"}, Action::Experiment, std::nullopt, {}, false, 1},
+        {{"--experiment", "3", "--help"}, Action::Help},
+        {{"--experiment", "0"}, Action::Error, std::nullopt, "„0“ ist keine gültige Anzahl von Geländen"},
+        {{"--experiment", "1000001"}, Action::Error, std::nullopt, "erlaubt: 1 bis 1000000"},
+        {{"--experiment", "-5"}, Action::Error, std::nullopt, "„-5“"},
+        {{"--experiment", "+5"}, Action::Error, std::nullopt, "„+5“"},
+        {{"--experiment", "5x"}, Action::Error, std::nullopt, "„5x“"},
+        {{"--experiment", "99999999999"}, Action::Error, std::nullopt, "„99999999999“"},
+        {{"--experiment="}, Action::Error, std::nullopt, "„“"},
+        {{"--experiment"}, Action::Error, std::nullopt, "--experiment braucht eine Anzahl von Geländen"},
+        {{"--experiment", "2", "--experiment", "2"}, Action::Error, std::nullopt, "mehrfach"},
         // Forms Qt does not take.
         {{"-platform=xcb"}, Action::Error, std::nullopt, "unbekannte Option „-platform=xcb“"},
         {{"--platform=xcb"}, Action::Error, std::nullopt, "unbekannte Option „--platform=xcb“"},
@@ -93,6 +108,9 @@ TEST(CommandLine, ReadsEachCase)
         EXPECT_EQ(result.action, c.action);
         EXPECT_EQ(result.seed, c.seed);
         EXPECT_EQ(result.platformChosen, c.platformChosen);
+        if (c.action == Action::Experiment) {
+            EXPECT_EQ(result.terrains, c.terrains);
+        }
         if (c.action == Action::Run) {
             EXPECT_EQ(result.text, "");
         }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <iostream>
@@ -16,6 +17,8 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace greedy {
 namespace {
@@ -185,6 +188,51 @@ TEST_F(Differential, SingleAdditionsAndDivisionsMatchTheHardware)
     std::cout << "[ compared ] " << Pairs << " additions of each kind and divisions, " << differences
               << " differences\n";
     EXPECT_EQ(differences, 0);
+}
+
+// The exact shortcuts against the general extended type they stand in for,
+// on every platform: heights as terrains have them and anything below 2^32
+// for the percentages; sums as the profiles make them, and sums whose exact
+// value lies on or right beside a midpoint between two doubles, where only
+// the general way may decide.
+TEST(ExtendedShortcuts, GiveWhatTheGeneralWayGives)
+{
+    std::mt19937_64 generator(testing::TestSeed());
+    const auto upTo = [&generator](Height max) { return std::uniform_int_distribution<Height>(0, max)(generator); };
+    constexpr Height Below2To32 = (Height{1} << 32) - 1;
+
+    std::vector<std::pair<Height, Height>> pairs = {
+        {0, 1}, {1, 1}, {1, 2}, {1, 3}, {2, 3}, {1, 100000}, {99999, 100000}, {19303, 31840}, {3, 7},
+        {1, Below2To32}, {Below2To32 - 1, Below2To32}, {1, Below2To32 + 1}, {5, Height{1} << 40},
+    };
+    for (int i = 0; i < 100'000; ++i) {
+        const Height max = std::max<Height>(1, upTo(i % 2 == 0 ? HeightLimit : Below2To32));
+        pairs.emplace_back(upTo(max), max);
+    }
+    for (const auto& [reached, max] : pairs)
+        ASSERT_EQ(ExtendedPercent(reached, max), ExtendedPercentInGeneral(reached, max)) << reached << " / " << max;
+
+    std::vector<std::pair<double, double>> sums = {
+        {1.0, 0x1p-53}, {1.0, 0x1p-53 + 0x1p-70}, {1.0, 0x1p-53 - 0x1p-70}, {1.0, 3 * 0x1p-54},
+        {1.0, -0x1p-54}, {1.0, -0x1p-54 - 0x1p-80}, {0x1p52, 0.5}, {0x1p52 + 1, 0.5}, {0x1p53, 1.0},
+        {0x1p53, 1.0 + 0x1p-11}, {0x1p53, 1.0 - 0x1p-11}, {0x1p53, 1.0 + 0x1p-12}, {0x1p53, 1.0 - 0x1p-12},
+        {100.0, -100.0}, {0.0, 0.0}, {-0.0, 0.0}, {1e300, 1e300}, {0x1p-1000, 0x1p-1060},
+    };
+    double percentSum = 0.0;
+    for (int i = 0; i < 100'000; ++i) {
+        const Height max = std::max<Height>(1, upTo(HeightLimit));
+        const double percent = PercentOf(upTo(max), max);
+        sums.emplace_back(percentSum, percent);
+        percentSum = ExtendedAddInGeneral(percentSum, percent);
+        if (i % 1000 == 999)
+            percentSum = 0.0;
+    }
+    for (const auto& [sum, term] : sums) {
+        const double shortcut = ExtendedAdd(sum, term);
+        const double general = ExtendedAddInGeneral(sum, term);
+        ASSERT_TRUE(shortcut == general && std::signbit(shortcut) == std::signbit(general))
+            << Hex(sum) << " + " << Hex(term) << ": " << Hex(shortcut) << ", generally " << Hex(general);
+    }
 }
 
 } // namespace

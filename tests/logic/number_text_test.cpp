@@ -1,10 +1,14 @@
 #include "logic/number_text.h"
+#include "logic/profiles.h"
+#include "logic/terrain.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace greedy {
 namespace {
@@ -137,6 +141,28 @@ TEST(IntegerText, PlainDecimalDigits)
     };
     for (const auto& c : cases)
         EXPECT_EQ(IntegerText(c.value), c.expected) << "value " << c.value;
+}
+
+// The percentage's shortcut against the general way, on the values a walk
+// gives and on and beside the ties between two hundredths.
+TEST(AppendPercentDigits, WritesWhatFixedPointTextWrites)
+{
+    std::vector<double> values = {0.0, 100.0, 60.625, 0.005, 99.995, 99.994999, 0.004999, 12.345, 1.125, 50.0};
+    for (Height reached = 0; reached <= 31840; ++reached)
+        values.push_back(PercentOf(reached, 31840));
+    for (Height reached = 0; reached <= HeightLimit; reached += 7)
+        values.push_back(PercentOf(reached, HeightLimit));
+    for (int hundredths = 0; hundredths < 10000; ++hundredths) {
+        const double tie = (hundredths + 0.5) / 100;
+        values.insert(values.end(), {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 100.0)});
+    }
+    for (const double value : values) {
+        for (const char* separator : {".", ","}) {
+            std::string text = "x";
+            AppendPercentDigits(text, value, separator);
+            ASSERT_EQ(text, "x" + FixedPointText(value, 2, separator)) << std::hexfloat << value;
+        }
+    }
 }
 
 } // namespace

@@ -19,7 +19,10 @@ import time
 
 FIXED_SEED = 2718281828
 GAMES = 300
-ACTIONS = ("start", "step", "newTerrain", "separator", "quit")
+ACTIONS = ("start", "step", "newTerrain", "separator", "quit", "rule")
+# Experiments after the games: (seed, terrains, separator). The edges of the
+# seeds, the lessons' seeds and one long run; the games' seed comes too.
+EXPERIMENTS = ((0, 3000, "."), (7, 3000, ","), (2026, 100000, ","), (18446744073709551615, 3000, "."))
 
 
 def setting(name, default, least=0):
@@ -46,7 +49,7 @@ def first_difference(native_path, wasm_path):
         for number, (ours, theirs) in enumerate(itertools.zip_longest(native, wasm), 1):
             if ours != theirs:
                 return number, game, action, ours, theirs
-            if ours.startswith(b"> game "):
+            if ours.startswith(b"> game ") or ours.startswith(b"> experiment "):
                 game, action = ours, b""
             elif ours.startswith(b"> "):
                 action = ours
@@ -79,6 +82,9 @@ def main():
             os.remove(stale)
 
     run("writing the scripts", [args.native, "--write-scripts", str(games), str(seed), script])
+    with open(script, "a") as f:
+        for experiment_seed, terrains, separator in EXPERIMENTS + ((seed, 3000, "."),):
+            f.write(f"experiment {experiment_seed} {terrains} {separator}\n")
     with open(script, "rb") as f:
         kinds = collections.Counter(line.split()[0].decode() for line in f if line.strip())
     missing = [kind for kind in ACTIONS if kinds[kind] == 0]
@@ -102,7 +108,7 @@ def main():
         print(f"Script and outputs are kept in {args.work}")
         return 1
 
-    actions = ", ".join(f"{kinds[kind]} {kind}" for kind in ACTIONS)
+    actions = ", ".join(f"{kinds[kind]} {kind}" for kind in ACTIONS + ("experiment",))
     with open(native_out, "rb") as f:
         lines = sum(chunk.count(b"\n") for chunk in iter(lambda: f.read(1 << 20), b""))
     print(f"{games} games ({actions}), {lines} output lines "

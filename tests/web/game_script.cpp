@@ -13,10 +13,17 @@
 //   newTerrain            "neues Geländeprofil"
 //   separator S           the decimal separator from now on
 //   quit                  closing the window: the profiles at stake, the question
+//   rule                  what the greedy rule does next (F5): start, a step or nothing
+// and, outside a game:
+//   experiment SEED N SEPARATOR
+//                         the experiment over N terrains: every row as its CSV
+//                         line, then the summary, its doubles bit for bit
 // Each action is echoed before its outputs as "> GAME.ACTION action", so a
 // difference can be traced to the game and step that made it.
 
 #include "logic/demo.h"
+#include "logic/experiment.h"
+#include "logic/experiment_csv.h"
 #include "logic/messages.h"
 #include "logic/outputs.h"
 #include "logic/terrain.h"
@@ -25,6 +32,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -207,6 +215,47 @@ struct Game {
     Demo demo;
 };
 
+// A double's bits: the same text in every build for the same value.
+std::uint64_t Bits(double value)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+void PlayExperiment(std::uint64_t seed, int terrains, std::string_view separator, LineWriter& out)
+{
+    Experiment experiment(seed, terrains);
+    std::string line;
+    experiment.Advance(terrains, [&](const ExperimentRow& row) {
+        line.clear();
+        AppendExperimentCsvLine(line, row, separator);
+        line.pop_back();
+        (out << line).EndLine();
+    });
+    const ExperimentSummary& summary = experiment.Summary();
+    const AverageTexts averages = summary.Averages(separator);
+    (out << "summary " << summary.terrains << " peaks " << summary.peaks << " steps " << summary.steps).EndLine();
+    out << "ranks";
+    for (const int count : summary.ranks)
+        out << " " << count;
+    out.EndLine();
+    (out << "sums " << Bits(summary.sums.distance) << " " << Bits(summary.sums.percent) << " share "
+         << Bits(summary.PeakShare()) << " mean steps " << Bits(summary.MeanSteps()))
+        .EndLine();
+    (out << "averages ").Text(averages.distance).Text(" ").Text(averages.percent).EndLine();
+}
+
+// What F5 does: the rule's next move through the user's own actions.
+void PlayRuleMove(Demo& demo)
+{
+    const RuleMove move = demo.NextRuleMove();
+    if (move.kind == RuleMove::Kind::Start)
+        demo.StartWalk();
+    else if (move.kind == RuleMove::Kind::Step)
+        demo.StepTo(move.cell);
+}
+
 // One line of a script; `game` is the game in play, if any.
 void Act(std::string_view line, std::unique_ptr<Game>& game, int& gameNo, int& actionNo, LineWriter& out,
          Outputs& outputs)
@@ -230,6 +279,14 @@ void Act(std::string_view line, std::unique_ptr<Game>& game, int& gameNo, int& a
         game = std::make_unique<Game>(seed, words[2], outputs);
         return;
     }
+    if (words[0] == "experiment") {
+        expectWords(4);
+        const auto seed = Number<std::uint64_t>(words[1], "seed");
+        const auto terrains = Number<int>(words[2], "count of terrains");
+        (out << "> experiment " << seed << " " << terrains << " ").Text(words[3]).EndLine();
+        PlayExperiment(seed, terrains, words[3], out);
+        return;
+    }
     if (!game)
         throw std::runtime_error("an action outside a game");
     (out << "> " << gameNo << "." << ++actionNo << " ").Text(line).EndLine();
@@ -246,6 +303,9 @@ void Act(std::string_view line, std::unique_ptr<Game>& game, int& gameNo, int& a
     } else if (words[0] == "separator") {
         expectWords(2);
         game->demo.SetDecimalSeparator(words[1]);
+    } else if (words[0] == "rule") {
+        expectWords(1);
+        PlayRuleMove(game->demo);
     } else if (words[0] == "quit") {
         expectWords(1);
         const int atStake = game->demo.ProfilesAtStake();
@@ -285,7 +345,7 @@ void Play(const char* scriptPath, const char* outputPath)
 // A player who clicks the offered cells most of the time, now and then a cell
 // that is not offered (visited, too far, off the board), presses
 // "Startposition wählen" again, switches the separator, and closes profiles
-// and the window at any moment. How often it closes differs from game to
+// and the window at any moment, and now and then lets the rule move. How often it closes differs from game to
 // game, so that some walks run until no cell is left to offer.
 void WriteScripts(int games, std::uint64_t seed, const char* scriptPath)
 {
@@ -320,6 +380,7 @@ void WriteScripts(int games, std::uint64_t seed, const char* scriptPath)
                 closeWeight,               // a new terrain
                 2,                         // the other separator
                 1,                         // quit
+                10,                        // the rule's next move
             };
             int total = 0;
             for (const int w : weights)
@@ -356,9 +417,13 @@ void WriteScripts(int games, std::uint64_t seed, const char* scriptPath)
                 game.demo.SetDecimalSeparator(other);
                 break;
             }
-            default:
+            case 5:
                 script << "quit\n";
                 quit = true;
+                break;
+            default:
+                script << "rule\n";
+                PlayRuleMove(game.demo);
             }
         }
     }
