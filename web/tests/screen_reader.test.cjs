@@ -32,6 +32,18 @@ async function exposed(page, selector, role) {
 
 const names = async (page, selector, role) => (await exposed(page, selector, role)).map((node) => node.name);
 
+// The names once the browser has rendered the rows in sight: the blocks of
+// rows are laid out only at the first frame after the page is ready, which a
+// busy machine may not have drawn yet.
+async function renderedNames(page, selector, role, atLeast) {
+  const deadline = Date.now() + 10000;
+  for (;;) {
+    const seen = await names(page, selector, role);
+    if (seen.length >= atLeast || Date.now() > deadline) return seen;
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  }
+}
+
 // The cells of `grid` (one of the native window's grids) as named for a
 // screen reader, row by row: "Platz 1", "Wert 46635".
 function cellNames(grid, captions) {
@@ -46,8 +58,9 @@ function cellNames(grid, captions) {
 }
 
 // The first of `expected` (at least the rows in sight of a grid).
+const cellsInSight = 2 * 20;
 function assertRowsFrom(seen, expected) {
-  assert.ok(seen.length >= 2 * 20, `${seen.length} cells read`);
+  assert.ok(seen.length >= cellsInSight, `${seen.length} cells read`);
   assert.deepEqual(seen, expected.slice(0, seen.length));
 }
 
@@ -85,7 +98,8 @@ describe('grids for a screen reader', () => {
 
     // The heights: each cell with its caption, as far as the browser has
     // laid the rows out (those far out of sight it skips).
-    assertRowsFrom(await names(page, '#StringGrid1', 'gridcell'), cellNames(first.window.grids[0], ['Platz', 'Wert']));
+    assertRowsFrom(await renderedNames(page, '#StringGrid1', 'gridcell', cellsInSight),
+      cellNames(first.window.grids[0], ['Platz', 'Wert']));
     assert.deepEqual(await names(page, '#StringGrid1', 'columnheader'), ['Platz', 'Wert']);
     // The step table before a walk: its captions and the current row, which
     // is empty, not 256 empty rows; its size is told as a number.
@@ -135,7 +149,8 @@ describe('a new terrain for a screen reader', () => {
     const cells = await names(page, '.board', 'button');
     assert.equal(cells.length, 256);
     assert.deepEqual(cells, filed.window.cells.map((cell, i) => `Feld ${i + 1}, Höhe ${cell.button}`));
-    assertRowsFrom(await names(page, '#StringGrid1', 'gridcell'), cellNames(filed.window.grids[0], ['Platz', 'Wert']));
+    assertRowsFrom(await renderedNames(page, '#StringGrid1', 'gridcell', cellsInSight),
+      cellNames(filed.window.grids[0], ['Platz', 'Wert']));
     await assertQuiet(opened);
   });
 
