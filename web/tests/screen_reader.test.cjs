@@ -159,9 +159,14 @@ describe('a new terrain for a screen reader', () => {
     const { page } = opened;
     await page.focus('#StringGrid1');
     // "neues Geländeprofil" pressed by a script: the focus stays in the grid.
-    await page.evaluate(() => document.getElementById('BitBtn2').click());
-    assert.equal(await page.getAttribute('#StringGrid1 .scroller', 'aria-hidden'), null);
-    assert.equal(await page.getAttribute('.board', 'aria-hidden'), 'true');
+    // Read as the click ends, in the same task: the board comes back a moment
+    // later, which a busy machine may reach before a second round trip.
+    const hidden = await page.evaluate(() => {
+      document.getElementById('BitBtn2').click();
+      const hiddenOf = (selector) => document.querySelector(selector).getAttribute('aria-hidden');
+      return { grid: hiddenOf('#StringGrid1 .scroller'), board: hiddenOf('.board') };
+    });
+    assert.deepEqual(hidden, { grid: null, board: 'true' });
     await assertQuiet(opened);
   });
 });
