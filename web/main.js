@@ -100,8 +100,11 @@ const Page = (() => {
     run('showFirstTerrain');
     Fit.start();
     document.getElementById('stage').appendChild(form);
-    // The focus starts where Tab starts, as on the desktop: on the close button.
-    Keys.moveFocus(true);
+    // The focus starts where Tab starts, as on the desktop: on the close
+    // button. Without a scroll into view: the window is fitted in sight
+    // already, and scrolling would lay the page out here, ahead of the first
+    // frame, which lays it out again after the focus has changed.
+    Keys.moveFocus(true, { preventScroll: true });
     document.body.dataset.ready = 'true';
     const whenIdle = window.requestIdleCallback ? (task) => requestIdleCallback(task) : (task) => setTimeout(task, 0);
     requestAnimationFrame(() => whenIdle(useLanguageSeparator));
