@@ -3,7 +3,7 @@
 // out without a second copy of any place, size, key or caption; the logic's
 // text rules, so that the page says what the desktop says; and a
 // demonstration whose outputs go to a JavaScript object that has one method
-// per Outputs call (page_outputs.h).
+// per Outputs call, each action's calls together as it ends (page_outputs.h).
 
 #include "logic/demo.h"
 #include "logic/messages.h"
