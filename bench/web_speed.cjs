@@ -131,7 +131,11 @@ async function measure(browser, rate) {
   // The main thread's time for the click and the frame that follows it,
   // from a trace: as long as its tasks took (what the throttle slows), and
   // its own CPU time (what the step costs whatever else the machine does;
-  // the throttle's pauses are not in it). The trace itself adds a little.
+  // the throttle's pauses are not in it). The click is the whole task that
+  // handles the button's release: after the click's handlers the browser
+  // brings the page's style and layout up to date in that same task, before
+  // the frame. The handlers alone with the frame are kept beside it, as
+  // earlier figures counted. The trace itself adds a little.
   async function mainThread(greedy) {
     await page.click('#BitBtn2');
     await page.click('#BitBtn3');
@@ -140,23 +144,28 @@ async function measure(browser, rate) {
     await page.evaluate(() => window.addEventListener('mousedown', (event) => {
       performance.mark(event.target.closest('button.cell') ? 'bench:cell' : 'bench:other');
     }, true));
-    await browser.startTracing(page, { categories: ['devtools.timeline', 'benchmark', 'blink.user_timing'] });
+    await browser.startTracing(page, { categories: ['devtools.timeline', 'toplevel', 'benchmark', 'blink.user_timing'] });
     await walk(steps, () => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 20)))), greedy);
     const trace = JSON.parse((await browser.stopTracing()).toString());
     const events = (trace.traceEvents || trace).filter((e) => e.ph === 'X');
     const frames = events.filter((e) => e.name === 'ProxyMain::BeginMainFrame');
+    const tasks = events.filter((e) => e.name === 'ThreadControllerImpl::RunTask');
     const marks = (trace.traceEvents || trace).filter((e) => e.name?.startsWith('bench:')).sort((a, b) => a.ts - b.ts);
     const task = [];
     const cpu = [];
+    const handlers = [];
     for (const click of events.filter((e) => e.name === 'EventDispatch' && e.args?.data?.type === 'click')) {
       const pressed = marks.filter((mark) => mark.ts <= click.ts).at(-1);
       if (!pressed || pressed.name !== 'bench:cell') continue; // a new terrain's button
       const frame = frames.filter((e) => e.pid === click.pid && e.ts > click.ts).sort((a, b) => a.ts - b.ts)[0];
-      if (!frame) continue;
-      task.push((click.dur + frame.dur) / 1000);
-      cpu.push((click.tdur + frame.tdur) / 1000);
+      const release = tasks.find((e) => e.pid === click.pid && e.tid === click.tid && e.ts <= click.ts &&
+        e.ts + e.dur >= click.ts + click.dur);
+      if (!frame || !release) continue;
+      task.push((release.dur + frame.dur) / 1000);
+      cpu.push((release.tdur + frame.tdur) / 1000);
+      handlers.push((click.dur + frame.dur) / 1000);
     }
-    return { task, cpu };
+    return { task, cpu, handlers };
   }
   const greedyWalks = await mainThread(true);
   const longestWalk = await mainThread(false);
@@ -177,7 +186,8 @@ async function measure(browser, rate) {
       `min ${ms(Math.min(...opened))}, max ${ms(Math.max(...opened))} (${openings} openings) ${stamp}`);
     for (const [what, times] of [['greedy walks', greedyWalks], ['the longest walk', longestWalk]]) {
       console.log(`step, click to painted, main thread, ${what}: ${spread(times.task)}; ` +
-        `its CPU time: median ${ms(median(times.cpu))} (${times.task.length} clicks) ${stamp}`);
+        `its CPU time: median ${ms(median(times.cpu))}; the click's handlers and the frame alone: ` +
+        `median ${ms(median(times.handlers))} (${times.task.length} clicks) ${stamp}`);
     }
     console.log(`step, click to painted, greedy walks, with the wait for the next frame: ${spread(wall)} ` +
       `(${wall.length} steps) ${stamp}`);

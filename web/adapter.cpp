@@ -1,9 +1,9 @@
-// The page's way into the logic: the window's design as a JavaScript object
+// The page's way into the logic: the window's design as JSON text
 // (page_design.h), so that the page lays out what the desktop window lays
 // out without a second copy of any place, size, key or caption; the logic's
 // text rules, so that the page says what the desktop says; and a
 // demonstration whose outputs go to a JavaScript object that has one method
-// per Outputs call (page_outputs.h).
+// per Outputs call, each action's calls together as it ends (page_outputs.h).
 
 #include "logic/demo.h"
 #include "logic/messages.h"
@@ -17,7 +17,6 @@
 
 #include <cstdint>
 #include <exception>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,9 +35,9 @@ class PageDemo {
 public:
     // `seed` as SeedOf gives it: the page draws one itself where it has none.
     PageDemo(const std::string& seed, val outputs)
-        : heights_(ParseSeed(seed).value_or(0)), outputs_(MakePageOutputs(std::move(outputs))),
-          demo_(heights_, *outputs_)
+        : heights_(ParseSeed(seed).value_or(0)), outputs_(std::move(outputs)), demo_(heights_, outputs_)
     {
+        outputs_.Deliver();
     }
 
     // `fromSettings`: the separator the browser's language writes.
@@ -53,21 +52,25 @@ public:
     int ProfilesAtStake() const { return demo_.ProfilesAtStake(); }
 
 private:
+    // What the action wrote reaches the page when it ends, even when it
+    // failed half way: the desktop shows as much.
     template <typename Action>
-    static std::string Run(const Action& action)
+    std::string Run(const Action& action)
     {
+        std::string failure;
         try {
             action();
-            return {};
         } catch (const std::exception& error) {
-            return error.what();
+            failure = error.what();
         } catch (...) {
-            return UnknownFailure();
+            failure = UnknownFailure();
         }
+        outputs_.Deliver();
+        return failure;
     }
 
     RandomHeights heights_;
-    std::unique_ptr<Outputs> outputs_;
+    PageOutputs outputs_;
     Demo demo_;
 };
 
@@ -89,7 +92,7 @@ std::string UnusableSeedNoticeOf(const std::string& given) { return UnusableSeed
 
 EMSCRIPTEN_BINDINGS(greedy_page)
 {
-    emscripten::function("design", &DesignObject);
+    emscripten::function("design", &DesignText);
     emscripten::function("seedOf", &SeedOf);
     emscripten::function("unusableSeedNotice", &UnusableSeedNoticeOf);
     emscripten::function("cellName", &CellNameOf);

@@ -90,9 +90,23 @@ const Board = (() => {
       makeCell(k, board.lastChild, template);
     }
     box.appendChild(board);
-    box.addEventListener('click', (event) => {
+    // A press on an offered cell leaves the focus where it is, and the step
+    // then leaves it nowhere, as the desktop does after a step. Focused by
+    // the press, the cell would have to give the focus up as the step hides
+    // it, which costs the browser a look at the whole page in the middle of
+    // every step.
+    const offered = (event) => {
       const button = event.target.closest('button.cell');
-      if (button && !button.disabled) onStep(Number(button.dataset.cell));
+      return button && !button.disabled ? button : null;
+    };
+    box.addEventListener('mousedown', (event) => {
+      if (offered(event)) event.preventDefault();
+    });
+    box.addEventListener('click', (event) => {
+      const button = offered(event);
+      if (!button) return;
+      if (document.activeElement !== document.body) Keys.release(document.activeElement);
+      onStep(Number(button.dataset.cell));
     });
   }
 

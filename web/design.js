@@ -1,4 +1,4 @@
-// The window's design as the module hands it over (form/design.h), the
+// The window's design as the module hands it over (form/design.h, as JSON), the
 // logic's text rules (logic/messages.h) through the same module, and how the
 // design's places, fonts and colours become CSS. The page types no place,
 // size, font, colour, caption or sentence of its own.
@@ -15,7 +15,7 @@ const Design = (() => {
 
   function read(module) {
     state.module = module;
-    state.table = module.design();
+    state.table = JSON.parse(module.design());
     for (const control of state.table.controls) {
       state.byRole.set(control.role, state.byRole.has(control.role) ? null : control);
     }

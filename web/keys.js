@@ -20,15 +20,15 @@ const Keys = (() => {
   }
 
   // Where no control holds the focus (after a step), Tab starts at the first
-  // control, Shift+Tab at the last.
-  function moveFocus(forward) {
+  // control, Shift+Tab at the last. `options` are focus()'s.
+  function moveFocus(forward, options) {
     const order = tabOrder();
     if (order.length === 0) return;
     const at = order.indexOf(document.activeElement);
     let next;
     if (at < 0) next = forward ? 0 : order.length - 1;
     else next = (at + (forward ? 1 : -1) + order.length) % order.length;
-    order[next].focus();
+    order[next].focus(options);
   }
 
   // A control that loses the focus by being hidden or disabled gives it up

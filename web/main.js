@@ -100,11 +100,18 @@ const Page = (() => {
     run('showFirstTerrain');
     Fit.start();
     document.getElementById('stage').appendChild(form);
-    // The focus starts where Tab starts, as on the desktop: on the close button.
-    Keys.moveFocus(true);
-    document.body.dataset.ready = 'true';
+    // The focus starts where Tab starts, as on the desktop: on the close
+    // button. Given at the start of the first frame: a focus brings the
+    // page's style and layout up to date, which given here would be done
+    // once now and again in the frame, after the rest of the page has
+    // arrived. Without a scroll into view: the window is fitted in sight.
+    // The page is ready once the focus is there.
     const whenIdle = window.requestIdleCallback ? (task) => requestIdleCallback(task) : (task) => setTimeout(task, 0);
-    requestAnimationFrame(() => whenIdle(useLanguageSeparator));
+    requestAnimationFrame(() => {
+      Keys.moveFocus(true, { preventScroll: true });
+      document.body.dataset.ready = 'true';
+      whenIdle(useLanguageSeparator);
+    });
   }
 
   return { start };

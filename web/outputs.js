@@ -1,5 +1,6 @@
-// Where the logic's outputs reach the page: one object with a method per
-// Outputs call (web/adapter.cpp), each control found by its role, and what
+// Where the logic's outputs reach the page: a method per Outputs call, each
+// control found by its role, applied in their order as each action of the
+// logic hands them over together (web/page_outputs.h); and what
 // waits for the end of an action: grids following their newest rows and one
 // sentence for a screen reader (speech.js), which hears how much each list,
 // grid and the board changed.
@@ -47,7 +48,7 @@ const Outputs = (() => {
     right.element.style.left = `${place}px`;
   }
 
-  const target = {
+  const writes = {
     setLabel(role, text) {
       const result = Controls.result(role);
       if (result.shown.textContent === text) return;
@@ -79,6 +80,13 @@ const Outputs = (() => {
     },
     ...boardOutputs,
     announce(text) { Speech.say(text); },
+  };
+
+  // What the module calls: `calls` a JSON array of [method, arguments...].
+  const target = {
+    apply(calls) {
+      for (const [method, ...args] of JSON.parse(calls)) writes[method](...args);
+    },
   };
 
   // Runs `action` (a call into the logic) to its end, then shows what waits

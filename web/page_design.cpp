@@ -1,6 +1,7 @@
 #include "web/page_design.h"
 
 #include "logic/terrain.h"
+#include "web/json_text.h"
 
 #include <optional>
 #include <string>
@@ -10,75 +11,46 @@ namespace greedy::web {
 
 namespace {
 
-using emscripten::val;
-
-// Texts go over as std::string, which embind reads as UTF-8; a bare char
-// pointer would be read as Latin-1. Keys and enum names are plain ASCII.
-val Text(const std::string& text) { return val(text); }
-val Name(const char* name) { return val(name); }
-
-// Builds an object field by field: Object().With("left", 1).With(...).
-class Object {
-public:
-    Object() : object_(val::object()) {}
-    Object& With(const char* key, const val& value)
-    {
-        object_.set(key, value);
-        return *this;
-    }
-    Object& With(const char* key, const std::string& text) { return With(key, Text(text)); }
-    Object& With(const char* key, int number) { return With(key, val(number)); }
-    Object& With(const char* key, bool flag) { return With(key, val(flag)); }
-    // Only by copy: a val made directly from an Object would take it as a
-    // C++ value of its own.
-    operator val() const { return object_; }
-
-private:
-    val object_;
-};
+Json Text(const std::string& text) { return Json::Text(text); }
+Json Name(const char* name) { return Json::Text(name); }
 
 template <typename Range, typename Convert>
-val ArrayOf(const Range& items, const Convert& convert)
+Json ArrayOf(const Range& items, const Convert& convert)
 {
-    val array = val::array();
-    int at = 0;
+    JsonArray array;
     for (const auto& item : items)
-        array.set(at++, convert(item));
+        array.Add(convert(item));
     return array;
 }
 
 template <typename T, typename Convert>
-val OrNull(const std::optional<T>& value, const Convert& convert)
+Json OrNull(const std::optional<T>& value, const Convert& convert)
 {
-    return value ? val(convert(*value)) : val::null();
+    return value ? Json(convert(*value)) : Json::Null();
 }
 
-val ValueOf(const form::Colour& colour)
+Json ValueOf(const form::Colour& colour)
 {
-    val rgb = val::array();
-    rgb.set(0, colour.red);
-    rgb.set(1, colour.green);
-    rgb.set(2, colour.blue);
-    return rgb;
+    return JsonArray().Add(Json::Number(colour.red)).Add(Json::Number(colour.green)).Add(Json::Number(colour.blue));
 }
 
-val ValueOf(const form::Rect& rect)
+Json ValueOf(const form::Rect& rect)
 {
-    return Object().With("left", rect.left).With("top", rect.top).With("width", rect.width).With("height", rect.height);
+    return JsonObject().With("left", rect.left).With("top", rect.top).With("width", rect.width).With("height", rect.height);
 }
 
-val ValueOf(const form::Font& font)
+Json ValueOf(const form::Font& font)
 {
-    return Object()
+    return JsonObject()
         .With("families", ArrayOf(font.families, Text))
         .With("pixels", font.pixels)
         .With("bold", font.bold)
         .With("italic", font.italic);
 }
 
-val ValueOf(const form::GridDesign& grid)
+Json ValueOf(const form::GridDesign& grid)
 {
-    return Object()
+    return JsonObject()
         .With("columns", grid.columns)
         .With("rows", grid.rows)
         .With("growsOnWrite", grid.growsOnWrite)
@@ -115,12 +87,12 @@ const char* FocusName(form::Focus focus)
     return "";
 }
 
-val ValueOf(const form::Control& control)
+Json ValueOf(const form::Control& control)
 {
     const auto font = [](const form::Font& f) { return ValueOf(f); };
     const auto colour = [](const form::Colour& c) { return ValueOf(c); };
     const auto grid = [](const form::GridDesign& g) { return ValueOf(g); };
-    return Object()
+    return JsonObject()
         .With("name", control.name)
         .With("role", Name(RoleName(control.role)))
         .With("kind", Name(KindName(control.kind)))
@@ -137,7 +109,7 @@ val ValueOf(const form::Control& control)
         .With("itemHeight", control.itemHeight);
 }
 
-val PaletteObject()
+Json PaletteObject()
 {
     using form::Palette;
     static constexpr std::pair<const char*, form::Colour Palette::*> colours[] = {
@@ -158,16 +130,16 @@ val PaletteObject()
         {"link", &Palette::link},
         {"linkVisited", &Palette::linkVisited},
     };
-    Object palette;
+    JsonObject palette;
     for (const auto& [name, colour] : colours)
         palette.With(name, ValueOf(form::Colours.*colour));
     return palette;
 }
 
-val WindowObject()
+Json WindowObject()
 {
     const form::WindowDesign& window = form::Window();
-    return Object()
+    return JsonObject()
         .With("name", window.name)
         .With("title", window.title)
         .With("client", ValueOf(window.client))
@@ -176,10 +148,10 @@ val WindowObject()
         .With("contentHeight", window.contentHeight);
 }
 
-val BoardObject()
+Json BoardObject()
 {
     const form::BoardDesign& board = form::Board();
-    return Object()
+    return JsonObject()
         .With("parent", board.parent)
         .With("left", board.left)
         .With("top", board.top)
@@ -195,22 +167,22 @@ val BoardObject()
         .With("labelColour", ValueOf(board.labelColour));
 }
 
-val StatusBarObject()
+Json StatusBarObject()
 {
     const form::StatusBarDesign& bar = form::StatusBar();
-    return Object()
+    return JsonObject()
         .With("name", bar.name)
         .With("height", bar.height)
-        .With("widths", ArrayOf(bar.widths, [](int width) { return val(width); }))
+        .With("widths", ArrayOf(bar.widths, Json::Number))
         .With("texts", ArrayOf(bar.texts, Text));
 }
 
 // A key rule with the letter it takes, where it is an accelerator's: the
 // one the pressed button's caption marks.
-val ValueOf(const form::KeyRule& rule)
+Json ValueOf(const form::KeyRule& rule)
 {
     const bool accelerator = rule.key == form::KeyPress::Accelerator;
-    return Object()
+    return JsonObject()
         .With("key", Name(accelerator ? "accelerator" : "enter"))
         .With("letter", accelerator ? form::AcceleratorOf(form::ControlFor(rule.presses).caption) : std::string())
         .With("alt", rule.alt)
@@ -218,10 +190,10 @@ val ValueOf(const form::KeyRule& rule)
         .With("presses", Name(RoleName(rule.presses)));
 }
 
-val QuestionObject()
+Json QuestionObject()
 {
     const form::QuestionDesign& question = form::Question();
-    return Object()
+    return JsonObject()
         .With("name", question.name)
         .With("closeCaption", question.closeCaption)
         .With("cancelCaption", question.cancelCaption);
@@ -257,9 +229,9 @@ const char* RoleName(form::Role role)
     return "";
 }
 
-val DesignObject()
+std::string DesignText()
 {
-    return Object()
+    const Json design = JsonObject()
         .With("window", WindowObject())
         .With("windowFont", ValueOf(form::WindowFont()))
         .With("statusBarFont", ValueOf(form::StatusBarFont()))
@@ -268,14 +240,15 @@ val DesignObject()
         .With("board", BoardObject())
         .With("statusBar", StatusBarObject())
         .With("resultPairs", ArrayOf(form::ResultPairs(),
-                                     [](const form::ResultPair& pair) -> val {
-                                         return Object()
+                                     [](const form::ResultPair& pair) -> Json {
+                                         return JsonObject()
                                              .With("left", Name(RoleName(pair.left)))
                                              .With("right", Name(RoleName(pair.right)));
                                      }))
         .With("resultGap", form::ResultGap)
         .With("keyRules", ArrayOf(form::KeyRules(), [](const form::KeyRule& rule) { return ValueOf(rule); }))
         .With("question", QuestionObject());
+    return design.Written();
 }
 
 } // namespace greedy::web

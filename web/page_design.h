@@ -1,5 +1,6 @@
 #pragma once
-// The window's design (form/design.h) as a JavaScript object for the page.
+// The window's design (form/design.h) as JSON text for the page, which
+// parses it in one go: one crossing instead of one per field.
 // Its fields are the table's, under the same names; enums become the names
 // the page looks for (kinds, roles, keys, focus kinds), glyphs the names of
 // their files in data/glyphs, colours arrays of red, green and blue, and
@@ -7,13 +8,13 @@
 
 #include "form/design.h"
 
-#include <emscripten/val.h>
+#include <string>
 
 namespace greedy::web {
 
 // "closeButton", "distanceResult", ...: how the page names a role.
 const char* RoleName(form::Role role);
 
-emscripten::val DesignObject();
+std::string DesignText();
 
 } // namespace greedy::web

@@ -15,7 +15,7 @@ let design;
 before(async () => {
   opened = await openPage({ query: 'seed=7' });
   // The table as the module hands it to the page.
-  design = await opened.evaluate(() => GreedyModule().design());
+  design = await opened.evaluate(() => JSON.parse(GreedyModule().design()));
 });
 
 // Boxes and looks as drawn, relative to the window's client area.
