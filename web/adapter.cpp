@@ -7,6 +7,7 @@
 
 #include "logic/demo.h"
 #include "logic/messages.h"
+#include "logic/rule.h"
 #include "logic/seed.h"
 #include "logic/terrain.h"
 #include "web/page_design.h"
@@ -50,6 +51,18 @@ public:
     std::string StepTo(int k) { return Run([&] { demo_.StepTo(k); }); }
     std::string NewTerrain() { return Run([&] { demo_.NewTerrain(); }); }
     int ProfilesAtStake() const { return demo_.ProfilesAtStake(); }
+    // What the greedy rule does next: { kind: "start" | "step" | "stop", cell }.
+    val NextRuleMove() const
+    {
+        const RuleMove move = demo_.NextRuleMove();
+        const char* kind = move.kind == RuleMove::Kind::Start  ? "start"
+                           : move.kind == RuleMove::Kind::Step ? "step"
+                                                               : "stop";
+        val object = val::object();
+        object.set("kind", val(kind));
+        object.set("cell", move.cell);
+        return object;
+    }
 
 private:
     // What the action wrote reaches the page when it ends, even when it
@@ -107,7 +120,8 @@ EMSCRIPTEN_BINDINGS(greedy_page)
         .function("startWalk", &PageDemo::StartWalk)
         .function("stepTo", &PageDemo::StepTo)
         .function("newTerrain", &PageDemo::NewTerrain)
-        .function("profilesAtStake", &PageDemo::ProfilesAtStake);
+        .function("profilesAtStake", &PageDemo::ProfilesAtStake)
+        .function("nextRuleMove", &PageDemo::NextRuleMove);
 }
 
 } // namespace greedy::web

@@ -80,14 +80,25 @@ const Page = (() => {
     state.module = GreedyModule();
     const table = Design.read(state.module);
     Design.setPalette();
+    const startWalk = () => act('startWalk');
+    const stepTo = (k) => act('stepTo', k);
     const form = Controls.build(table, {
       closeButton: pressClose,
       newTerrainButton: () => act('newTerrain'),
-      startButton: () => act('startWalk'),
+      startButton: startWalk,
     });
-    Board.build(Controls.elementNamed(table.board.parent), (k) => act('stepTo', k));
+    Board.build(Controls.elementNamed(table.board.parent), stepTo);
     Question.build(end, () => state.ended);
-    Keys.start(table.keyRules, () => state.ended || Question.isOpen());
+    const idle = () => state.ended || Question.isOpen();
+    // The greedy rule moves through the handlers of the clicks it stands for.
+    const ruleMove = () => {
+      const move = state.demo.nextRuleMove();
+      if (move.kind === 'start') startWalk();
+      else if (move.kind === 'step') stepTo(move.cell);
+      return move.kind !== 'stop';
+    };
+    Menu.build(table.contextMenu, { ruleStep: ruleMove, ruleToEnd: () => Menu.runToEnd(ruleMove) }, idle);
+    Keys.start(table.keyRules, () => idle() || Menu.isOpen());
     // A press on the window's face keeps the focus where it is.
     form.addEventListener('mousedown', (event) => {
       if (!event.target.closest('button, [tabindex]')) event.preventDefault();

@@ -199,6 +199,30 @@ Json QuestionObject()
         .With("cancelCaption", question.cancelCaption);
 }
 
+const char* CommandName(form::MenuCommand command)
+{
+    switch (command) {
+    case form::MenuCommand::RuleStep: return "ruleStep";
+    case form::MenuCommand::RuleToEnd: return "ruleToEnd";
+    }
+    return "";
+}
+
+Json ContextMenuObject()
+{
+    const form::ContextMenuDesign& menu = form::ContextMenu();
+    return JsonObject()
+        .With("name", menu.name)
+        .With("entries", ArrayOf(menu.entries,
+                                 [](const form::MenuEntry& entry) -> Json {
+                                     return JsonObject()
+                                         .With("command", Name(CommandName(entry.command)))
+                                         .With("text", entry.text)
+                                         .With("key", entry.key);
+                                 }))
+        .With("ruleInterval", menu.ruleInterval);
+}
+
 } // namespace
 
 const char* RoleName(form::Role role)
@@ -247,7 +271,8 @@ std::string DesignText()
                                      }))
         .With("resultGap", form::ResultGap)
         .With("keyRules", ArrayOf(form::KeyRules(), [](const form::KeyRule& rule) { return ValueOf(rule); }))
-        .With("question", QuestionObject());
+        .With("question", QuestionObject())
+        .With("contextMenu", ContextMenuObject());
     return design.Written();
 }
 

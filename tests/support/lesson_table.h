@@ -26,7 +26,7 @@ namespace greedy::testing {
 // The keys a lesson may press, by the table's names for them.
 inline const QStringList& LessonKeys()
 {
-    static const QStringList keys{"Tab", "Shift+Tab", "Space", "Return", "keypad Enter", "Esc", "c", "Alt+C"};
+    static const QStringList keys{"Tab", "Shift+Tab", "Space", "Return", "keypad Enter", "Esc", "c", "Alt+C", "F5"};
     return keys;
 }
 

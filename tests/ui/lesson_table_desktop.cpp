@@ -53,6 +53,7 @@ KeyStroke DesktopKey(const QString& name)
         {"Esc", {Qt::Key_Escape, Qt::NoModifier}},
         {"c", {Qt::Key_C, Qt::NoModifier}},
         {"Alt+C", {Qt::Key_C, Qt::AltModifier}},
+        {"F5", {Qt::Key_F5, Qt::NoModifier}},
     };
     const auto found = keys.find(name);
     if (found == keys.end())

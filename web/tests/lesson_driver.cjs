@@ -24,7 +24,7 @@ const reader = require('./page_reader.cjs');
 
 const KeyNames = {
   Tab: 'Tab', 'Shift+Tab': 'Shift+Tab', Space: 'Space', Return: 'Enter', 'keypad Enter': 'NumpadEnter',
-  Esc: 'Escape', c: 'KeyC', 'Alt+C': 'Alt+KeyC',
+  Esc: 'Escape', c: 'KeyC', 'Alt+C': 'Alt+KeyC', F5: 'F5',
 };
 
 function keyName(key) {

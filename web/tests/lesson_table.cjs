@@ -8,7 +8,7 @@
 
 const fs = require('node:fs');
 
-const Keys = ['Tab', 'Shift+Tab', 'Space', 'Return', 'keypad Enter', 'Esc', 'c', 'Alt+C'];
+const Keys = ['Tab', 'Shift+Tab', 'Space', 'Return', 'keypad Enter', 'Esc', 'c', 'Alt+C', 'F5'];
 const StepFields = ['about', 'outcome', 'focusOn', 'click', 'key', 'answer', 'focus', 'focusAfterEach', 'shown',
   'offered', 'said', 'asked', 'open'];
 
