@@ -66,6 +66,7 @@ QTableWidget* MakeTable(const std::string& name, const QStringList& columns, int
     table->verticalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     return table;
 }
 
@@ -197,7 +198,8 @@ QWidget* ExperimentWindow::BuildResults()
 
     summary_ = new QLabel(results);
     summary_->setObjectName(Q(design.summaryName));
-    summary_->setWordWrap(true);
+    // One sentence a line, each short enough for the window: a wrapped label
+    // in nested layouts would be given the height of one line.
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     layout->addWidget(Box(design.summaryCaption, summary_, results));
 
@@ -219,9 +221,12 @@ QWidget* ExperimentWindow::BuildResults()
     comparison_->setAccessibleName(Q(design.comparisonCaption));
     comparison_->setVerticalHeaderLabels(Captions(design.comparisonRows));
     comparison_->verticalHeader()->show();
+    comparison_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    comparison_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    comparison_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     classTable_ = MakeTable(design.classTableName, Captions(design.classColumns), 0, results);
     classTable_->setAccessibleName(Q(design.classCaption));
-    figures->addWidget(Box(design.comparisonCaption, comparison_, results), 3);
+    figures->addWidget(Box(design.comparisonCaption, comparison_, results), 3, Qt::AlignTop);
     figures->addWidget(Box(design.classCaption, classTable_, results), 2);
     layout->addLayout(figures, 1);
     return results;
