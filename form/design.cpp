@@ -248,7 +248,8 @@ const ContextMenuDesign& ContextMenu()
 {
     static const ContextMenuDesign design{
         .entries = {{MenuCommand::RuleStep, "Regel: ein Schritt", "F5"},
-                    {MenuCommand::RuleToEnd, "Regel: bis zum Ende", "F6"}},
+                    {MenuCommand::RuleToEnd, "Regel: bis zum Ende", "F6"},
+                    {MenuCommand::Experiment, "Experiment …", "F2"}},
     };
     return design;
 }

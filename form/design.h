@@ -208,6 +208,7 @@ std::string AcceleratorOf(const std::string& caption);
 enum class MenuCommand {
     RuleStep,  // the rule's next move; with no walk started, the start
     RuleToEnd, // a move every ruleInterval ms until the rule stops; any key or click stops it
+    Experiment, // opens the experiment window (form/experiment_design.h), or brings it forward
 };
 struct MenuEntry {
     MenuCommand command;

@@ -95,4 +95,86 @@ std::string CloseQuestion(int profiles)
          + " gehen verloren.";
 }
 
+std::string ExperimentProgress(int done, int total)
+{
+    return IntegerText(done) + " von " + Counted(total, "Gelände", "Geländen");
+}
+
+std::string ExperimentFinished(int total, std::uint64_t seed)
+{
+    return "Fertig: " + Counted(total, "Gelände", "Gelände") + " mit Startwert " + std::to_string(seed) + ".";
+}
+
+std::string ExperimentStopped(int done, int total, std::uint64_t seed)
+{
+    return "Abgebrochen nach " + ExperimentProgress(done, total) + " (Startwert " + std::to_string(seed) + ").";
+}
+
+std::vector<std::string> ExperimentSummaryLines(const ExperimentSummary& summary, std::string_view separator)
+{
+    if (summary.terrains == 0)
+        return {};
+    const AverageTexts averages = summary.Averages(separator);
+    return {
+        "Die Regel endete auf " + IntegerText(summary.peaks) + " von " + Counted(summary.terrains, "Gelände", "Geländen")
+            + " auf dem höchsten Feld (" + ShareText(summary.peaks, summary.terrains, separator) + ").",
+        "Im Mittel " + FixedPointText(summary.MeanSteps(), 2, separator) + " Schritte vom Startfeld aus.",
+        "Durchschnittlicher Abstand zum Maximalwert " + averages.distance + ", durchschnittlich " + averages.percent
+            + ".",
+    };
+}
+
+std::string ExperimentEndSpeech(const std::string& endLine, const ExperimentSummary& summary,
+                                std::string_view separator)
+{
+    std::string text = endLine;
+    for (const std::string& line : ExperimentSummaryLines(summary, separator))
+        text += " " + line;
+    return text;
+}
+
+std::string RankClassName(int rankClass)
+{
+    if (rankClass >= RankClasses)
+        return IntegerText(RankClasses) + " und tiefer";
+    return IntegerText(rankClass);
+}
+
+std::string ShareText(int part, int whole, std::string_view separator)
+{
+    const double share = whole == 0 ? 0.0 : 100.0 * part / whole;
+    return FixedPointText(share, 2, separator) + " %";
+}
+
+std::string RankChartDescription(const ExperimentSummary& summary)
+{
+    std::string text = "Rang des Endfelds, 1 ist das höchste Feld.";
+    for (int rankClass = 1; rankClass <= RankClasses; ++rankClass) {
+        text += " Rang " + RankClassName(rankClass) + ": "
+              + Counted(summary.ranks[static_cast<std::size_t>(rankClass - 1)], "Gelände", "Gelände") + ".";
+    }
+    return text;
+}
+
+std::string UnusableExperimentSeed(std::string_view given)
+{
+    return "„" + std::string(given) + "“ ist kein gültiger Startwert (erlaubt: " + SeedRange()
+         + "; leer: ein neuer wird gezogen).";
+}
+
+std::string ExperimentCsvFileName(std::uint64_t seed, int terrains)
+{
+    return "experiment-" + std::to_string(seed) + "-" + IntegerText(terrains) + ".csv";
+}
+
+std::string CsvNotWritten(std::string_view file, std::string_view reason)
+{
+    return "Die Datei „" + std::string(file) + "“ ließ sich nicht schreiben: " + std::string(reason);
+}
+
+std::string CsvWritten(int rows, std::string_view file)
+{
+    return Counted(rows, "Zeile", "Zeilen") + " in „" + std::string(file) + "“ gespeichert.";
+}
+
 } // namespace greedy

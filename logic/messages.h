@@ -3,11 +3,13 @@
 // and the rules by which it names what it shows. German, like the window;
 // Qt-free, so that every front end says the same.
 
+#include "logic/experiment.h"
 #include "logic/types.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace greedy {
 
@@ -59,5 +61,45 @@ std::string StartAgain();
 // Asked before the program closes while results would be lost; `profiles`
 // is how many profiles' results (at least 1).
 std::string CloseQuestion(int profiles);
+
+// The experiment window. A run's seed and size, how far it is, and what it
+// found, as the window shows them and a screen reader hears them at the end.
+
+// "12345 von 1000000 Geländen"
+std::string ExperimentProgress(int done, int total);
+
+// Under the progress bar once a run has ended or been stopped.
+std::string ExperimentFinished(int total, std::uint64_t seed);
+std::string ExperimentStopped(int done, int total, std::uint64_t seed);
+
+// The summary of the terrains done, one sentence a line; none before any.
+std::vector<std::string> ExperimentSummaryLines(const ExperimentSummary& summary, std::string_view separator);
+
+// Said once a run has ended or been stopped: the line above the summary,
+// then the summary's sentences.
+std::string ExperimentEndSpeech(const std::string& endLine, const ExperimentSummary& summary,
+                                std::string_view separator);
+
+// A rank class of the chart and its table, 1 to RankClasses: "1", ..., "19",
+// "20 und tiefer".
+std::string RankClassName(int rankClass);
+
+// `part` of `whole` in percent as the window writes percentages: "31,20 %";
+// "0,00 %" for a whole of 0.
+std::string ShareText(int part, int whole, std::string_view separator);
+
+// The chart's words for a screen reader: each class with its count.
+std::string RankChartDescription(const ExperimentSummary& summary);
+
+// Why the seed field's text cannot start a run.
+std::string UnusableExperimentSeed(std::string_view given);
+
+// The file name the save dialog proposes: "experiment-42-1000.csv".
+std::string ExperimentCsvFileName(std::uint64_t seed, int terrains);
+
+// Why the CSV file was not written, with the system's reason.
+std::string CsvNotWritten(std::string_view file, std::string_view reason);
+// After a successful save.
+std::string CsvWritten(int rows, std::string_view file);
 
 } // namespace greedy

@@ -4,6 +4,7 @@
 #include "ui/announcer.h"
 #include "ui/cell_board.h"
 #include "ui/cell_button.h"
+#include "ui/experiment_window.h"
 #include "ui/form_design.h"
 #include "ui/list_box.h"
 #include "ui/rule_player.h"
@@ -76,7 +77,7 @@ MainWindow::MainWindow(HeightSource& heights, DecimalPointSource decimalPoint, Q
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { sessionEnding_ = true; });
 
     BuildBoard();
-    rulePlayer_ = new RulePlayer(this, [this] { return OnRuleMove(); });
+    rulePlayer_ = new RulePlayer(this, [this] { return OnRuleMove(); }, [this] { OpenExperiment(); });
     ApplyDecimalSeparator();
     RunHandler([this] { demo_.ShowFirstTerrain(); });
     controls_.Get<QPushButton>(form::Role::CloseButton)->setFocus();
@@ -244,6 +245,17 @@ void MainWindow::ApplyDecimalSeparator()
 void MainWindow::OnNewTerrain()
 {
     RunHandler([this] { demo_.NewTerrain(); });
+    if (experiment_ != nullptr)
+        experiment_->LessonChanged();
+}
+
+void MainWindow::OpenExperiment()
+{
+    if (experiment_ == nullptr)
+        experiment_ = new ExperimentWindow(demo_, this);
+    experiment_->show();
+    experiment_->raise();
+    experiment_->activateWindow();
 }
 
 void MainWindow::OnStart()

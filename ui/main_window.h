@@ -20,6 +20,7 @@ class QScrollArea;
 namespace greedy::ui {
 
 class CellBoard;
+class ExperimentWindow;
 class RulePlayer;
 
 class MainWindow final : public QMainWindow {
@@ -59,6 +60,8 @@ private:
     // Runs one handler to the end: shows what it wrote and turns an escaping
     // exception into a message box instead of ending the program.
     void RunHandler(const std::function<void()>& handler);
+    // The experiment window, made on first use, then brought forward.
+    void OpenExperiment();
     // Whether the window may close now: at once where nothing would be lost
     // or the desktop session is ending, else when the user says so.
     bool ConfirmClose();
@@ -75,6 +78,7 @@ private:
     OutputControls outputControls_;
     std::unique_ptr<CellBoard> board_;
     RulePlayer* rulePlayer_ = nullptr;
+    ExperimentWindow* experiment_ = nullptr;
     bool sessionEnding_ = false;
 };
 

@@ -15,8 +15,8 @@
 
 namespace greedy::ui {
 
-RulePlayer::RulePlayer(QWidget* window, std::function<bool()> move)
-    : QObject(window), move_(std::move(move)), menu_(new QMenu(window))
+RulePlayer::RulePlayer(QWidget* window, std::function<bool()> move, std::function<void()> openExperiment)
+    : QObject(window), move_(std::move(move)), openExperiment_(std::move(openExperiment)), menu_(new QMenu(window))
 {
     const form::ContextMenuDesign& design = form::ContextMenu();
     menu_->setObjectName(ToQString(design.name));
@@ -30,6 +30,9 @@ RulePlayer::RulePlayer(QWidget* window, std::function<bool()> move)
             break;
         case form::MenuCommand::RuleToEnd:
             connect(action, &QAction::triggered, this, &RulePlayer::RunToEnd);
+            break;
+        case form::MenuCommand::Experiment:
+            connect(action, &QAction::triggered, this, [this] { openExperiment_(); });
             break;
         }
     }

@@ -19,9 +19,10 @@ namespace greedy::ui {
 class RulePlayer final : public QObject {
     Q_OBJECT
 public:
-    // `move` makes the rule's next move and says whether there was one. The
-    // menu's keys are added to `window`, so they work with the menu closed.
-    RulePlayer(QWidget* window, std::function<bool()> move);
+    // `move` makes the rule's next move and says whether there was one;
+    // `openExperiment` opens the experiment window. The menu's keys are
+    // added to `window`, so they work with the menu closed.
+    RulePlayer(QWidget* window, std::function<bool()> move, std::function<void()> openExperiment);
 
     void ShowMenu(const QPoint& globalPosition);
     bool Running() const { return state_ == State::Running; }
@@ -44,6 +45,7 @@ private:
     void StopBy(State next);
 
     std::function<bool()> move_;
+    std::function<void()> openExperiment_;
     QMenu* menu_;
     QTimer timer_;
     State state_ = State::Idle;

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace greedy {
 namespace {
@@ -73,6 +75,68 @@ TEST(Notices, AnUnusableSeedNamesWhatWasGivenAndWhatIsAllowed)
 {
     EXPECT_EQ(UnusableSeedNotice("abc"),
               "„abc“ ist kein gültiger Startwert (erlaubt: 0 bis 18446744073709551615); die Geländeprofile sind zufällig.");
+}
+
+// The experiment window's sentences, worked out from a summary the test
+// fills in: 3 of 8 terrains on the peak, 10 steps, distances 800 in all.
+ExperimentSummary EightTerrains()
+{
+    ExperimentSummary summary;
+    const std::vector<std::pair<int, Height>> ends{{1, 0}, {1, 0}, {1, 0}, {2, 100}, {5, 200}, {5, 100}, {20, 200}, {31, 200}};
+    for (const auto& [rank, distance] : ends) {
+        ExperimentRow row;
+        row.rank = rank;
+        row.peak = rank == 1;
+        row.steps = rank == 1 ? 2 : 1;
+        row.distance = distance;
+        row.percent = 100.0 - static_cast<double>(distance) / 10.0;
+        summary.Add(row);
+    }
+    return summary;
+}
+
+TEST(ExperimentTexts, SummaryInTheLocalesNumbers)
+{
+    const ExperimentSummary summary = EightTerrains();
+    EXPECT_EQ(ExperimentSummaryLines(summary, ","),
+              (std::vector<std::string>{"Die Regel endete auf 3 von 8 Geländen auf dem höchsten Feld (37,50 %).",
+                                        "Im Mittel 1,38 Schritte vom Startfeld aus.",
+                                        "Durchschnittlicher Abstand zum Maximalwert 100, durchschnittlich 90,00%."}));
+    EXPECT_TRUE(ExperimentSummaryLines(ExperimentSummary{}, ",").empty());
+    EXPECT_EQ(ExperimentEndSpeech(ExperimentFinished(8, 42), summary, "."),
+              "Fertig: 8 Gelände mit Startwert 42. Die Regel endete auf 3 von 8 Geländen auf dem höchsten Feld "
+              "(37.50 %). Im Mittel 1.38 Schritte vom Startfeld aus. Durchschnittlicher Abstand zum Maximalwert "
+              "100, durchschnittlich 90.00%.");
+}
+
+TEST(ExperimentTexts, ProgressStopAndCountsInTheRightCase)
+{
+    EXPECT_EQ(ExperimentProgress(0, 1), "0 von 1 Gelände");
+    EXPECT_EQ(ExperimentProgress(5120, 1000000), "5120 von 1000000 Geländen");
+    EXPECT_EQ(ExperimentStopped(5120, 1000000, 7), "Abgebrochen nach 5120 von 1000000 Geländen (Startwert 7).");
+    EXPECT_EQ(ExperimentFinished(1, 18446744073709551615u), "Fertig: 1 Gelände mit Startwert 18446744073709551615.");
+    EXPECT_EQ(CsvWritten(1, "a.csv"), "1 Zeile in „a.csv“ gespeichert.");
+    EXPECT_EQ(ExperimentCsvFileName(42, 1000), "experiment-42-1000.csv");
+}
+
+TEST(ExperimentTexts, RankClassesAndShares)
+{
+    EXPECT_EQ(RankClassName(1), "1");
+    EXPECT_EQ(RankClassName(RankClasses - 1), "19");
+    EXPECT_EQ(RankClassName(RankClasses), "20 und tiefer");
+    EXPECT_EQ(ShareText(1, 3, ","), "33,33 %");
+    EXPECT_EQ(ShareText(2, 3, "."), "66.67 %");
+    EXPECT_EQ(ShareText(5, 5, "."), "100.00 %");
+    EXPECT_EQ(ShareText(0, 0, "."), "0.00 %");
+    const std::string chart = RankChartDescription(EightTerrains());
+    EXPECT_NE(chart.find(" Rang 1: 3 Gelände. Rang 2: 1 Gelände. Rang 3: 0 Gelände."), std::string::npos) << chart;
+    EXPECT_NE(chart.find(" Rang 20 und tiefer: 2 Gelände."), std::string::npos) << chart;
+}
+
+TEST(ExperimentTexts, AnUnusableSeedSaysWhatIsAllowed)
+{
+    EXPECT_EQ(UnusableExperimentSeed("-1"),
+              "„-1“ ist kein gültiger Startwert (erlaubt: 0 bis 18446744073709551615; leer: ein neuer wird gezogen).");
 }
 
 } // namespace
