@@ -97,6 +97,8 @@ const Page = (() => {
       else if (move.kind === 'step') stepTo(move.cell);
       return move.kind !== 'stop';
     };
+    // The experiment has a window on the desktop and no panel here: its
+    // entry is left out of the page's menu.
     Menu.build(table.contextMenu, { ruleStep: ruleMove, ruleToEnd: () => Menu.runToEnd(ruleMove) }, idle);
     Keys.start(table.keyRules, () => idle() || Menu.isOpen());
     // A press on the window's face keeps the focus where it is.

@@ -204,6 +204,7 @@ const char* CommandName(form::MenuCommand command)
     switch (command) {
     case form::MenuCommand::RuleStep: return "ruleStep";
     case form::MenuCommand::RuleToEnd: return "ruleToEnd";
+    case form::MenuCommand::Experiment: return "experiment";
     }
     return "";
 }
