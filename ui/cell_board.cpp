@@ -167,21 +167,34 @@ void CellBoard::ShowPanelText(CellNo k)
     panel->setAccessibleName(QString::fromStdString(CellName(k, height.toStdString())));
 }
 
+// A step withdraws every offered cell and then offers the neighbours of the
+// new one, some of which were offered before: the buttons take the state
+// the handler leaves them in once it has ended (Flush), so that a cell
+// offered before and after the step is not repainted. The focus is given up
+// at once, as by any cell withdrawn, even for a moment.
 void CellBoard::SetButtonEnabled(CellNo k, bool enabled)
 {
-    CellButton* button = buttons_[Index(k)];
-    if (button->isEnabled() == enabled)
-        return;
     if (!enabled)
-        ReleaseFocus(button);
-    button->setEnabled(enabled);
-    FillPanelWhileOffered(k);
+        ReleaseFocus(buttons_[Index(k)]);
+    offered_[Index(k)] = enabled;
 }
 
 void CellBoard::DisableAllButtons()
 {
     for (CellNo k = 1; k <= CellCount; ++k)
         SetButtonEnabled(k, false);
+}
+
+void CellBoard::Flush()
+{
+    for (CellNo k = 1; k <= CellCount; ++k) {
+        CellButton* button = buttons_[Index(k)];
+        const bool offered = offered_[Index(k)];
+        if (button->isEnabled() == offered)
+            continue;
+        button->setEnabled(offered);
+        FillPanelWhileOffered(k);
+    }
 }
 
 // Qt starts a repaint at the nearest control that paints its whole

@@ -42,6 +42,10 @@ public:
     void DisableAllButtons();
     void SetNumberLabelText(CellNo k, const QString& text);
 
+    // Gives the buttons the enabled states asked for since the last Flush
+    // (see SetButtonEnabled).
+    void Flush();
+
     CellButton* Button(CellNo k) const { return buttons_[Index(k)]; }
     QLabel* Panel(CellNo k) const { return panels_[Index(k)]; }
 
@@ -65,6 +69,7 @@ private:
     std::array<CellButton*, CellCount> buttons_{};
     std::array<QLabel*, CellCount> numberLabels_{};
     std::array<CellColour, CellCount> colours_{};
+    std::array<bool, CellCount> offered_{}; // the enabled state asked for
     std::array<QString, CellCount> heights_{}; // what each panel shows uncovered
 };
 

@@ -72,6 +72,7 @@ void WindowOutputs::Bind(const OutputControls& controls)
 
 void WindowOutputs::Flush()
 {
+    controls_.board->Flush();
     for (StringGrid* grid : controls_.grids)
         grid->Flush();
     for (ListBox* list : controls_.lists)

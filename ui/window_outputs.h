@@ -1,8 +1,8 @@
 #pragma once
 // Where the logic's outputs reach the window: one adapter that maps every
 // output to its widget and holds back the costly updates of lists and grids,
-// and what a screen reader is told, until the handler that wrote them has
-// ended.
+// the cells' enabled states, and what a screen reader is told, until the
+// handler that wrote them has ended.
 
 #include "logic/outputs.h"
 
@@ -47,8 +47,8 @@ public:
     // spoken as that name followed by its text, and its changes are announced.
     void Bind(const OutputControls& controls);
 
-    // Shows what lists and grids were given since the last Flush and
-    // announces the results whose text changed since then.
+    // Shows what lists, grids and the cells' enabled states were given since
+    // the last Flush and announces the results whose text changed since then.
     void Flush();
 
     void SetLabel(ResultLabel label, std::string_view text) override;

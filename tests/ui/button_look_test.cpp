@@ -92,6 +92,7 @@ struct Twins {
         board->SetPanelText(Cell, text);
         if (offered)
             board->SetButtonEnabled(Cell, true);
+        board->Flush();
 
         const QLabel* panel = board->Panel(Cell);
         stockPanel = new QLabel(text, &stockWindow);

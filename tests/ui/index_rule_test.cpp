@@ -58,6 +58,7 @@ private slots:
         if (accepted) {
             outputs_.SetButtonText(k, "7");
             outputs_.SetButtonEnabled(k, true);
+            outputs_.Flush();
             QCOMPARE(board_->Button(k)->Height(), QStringLiteral("7"));
             QVERIFY(board_->Button(k)->isEnabled());
         } else {

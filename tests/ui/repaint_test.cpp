@@ -7,6 +7,9 @@
 // terrains and the keyboard focus moving over the board, the pixels of the
 // window's backing store must equal those of the whole window drawn anew.
 // Run at scale 1 and 2.
+//
+// And a step repaints only the cells it changes: a cell offered before and
+// after it (withdrawn and offered again by the same step) is left alone.
 
 #include "support/test_window.h"
 #include "support/window_controls.h"
@@ -14,6 +17,7 @@
 
 #include <QtTest>
 
+#include <cstdlib>
 #include <optional>
 
 using greedy::ui::MainWindow;
@@ -32,6 +36,17 @@ TerrainHeights Descending()
         heights.push_back(5000 - 7 * k);
     return heights;
 }
+
+class PaintCount final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
 
 } // namespace
 
@@ -77,6 +92,37 @@ private slots:
                 QCOMPARE(StaleAfter("new terrain"), QString());
             }
         }
+    }
+
+    void cellOfferedAgainIsNotRepainted()
+    {
+        MainWindow& form = window_->form;
+        QTest::mouseClick(Find<QPushButton>(form, "BitBtn3"), Qt::LeftButton);
+        QCOMPARE(StaleAfter("walk started"), QString());
+        const std::vector<CellNo> before = OfferedCells(form);
+        QVERIFY(!before.empty());
+        const CellNo next = before.front();
+        std::vector<CellNo> offeredAgain;
+        for (const CellNo k : before) {
+            if (k != next && std::abs(RowOf(k) - RowOf(next)) <= 1 && std::abs(ColumnOf(k) - ColumnOf(next)) <= 1)
+                offeredAgain.push_back(k);
+        }
+        QVERIFY(!offeredAgain.empty());
+
+        PaintCount paints;
+        for (const CellNo k : offeredAgain) {
+            CellButton(form, k)->installEventFilter(&paints);
+            Find<QLabel>(form, QStringLiteral("CellPanel%1").arg(k))->installEventFilter(&paints);
+        }
+        QTest::mouseClick(CellButton(form, next), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        // Counted before StaleAfter, which draws the whole window anew.
+        const int repainted = paints.count;
+        QCOMPARE(StaleAfter("step"), QString());
+        for (const CellNo k : offeredAgain)
+            QVERIFY2(CellButton(form, k)->isEnabled(), qPrintable(QStringLiteral("cell %1").arg(k)));
+        QCOMPARE(repainted, 0);
     }
 
     // The keyboard focus frame moves from cell to cell and leaves with the

@@ -5,6 +5,7 @@
 #include "support/designed_controls.h"
 #include "support/test_window.h"
 #include "support/window_controls.h"
+#include "ui/cell_board.h"
 #include "ui/window_outputs.h"
 
 #include <QFontMetrics>
@@ -12,6 +13,7 @@
 #include <QtTest>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 using namespace greedy;
@@ -34,10 +36,16 @@ private slots:
     {
         designed_.emplace();
         designed_->content->setFixedSize(1345, 793);
+        board_ = std::make_unique<ui::CellBoard>(designed_->content.get(), [](CellNo) {});
+        designed_->controls.board = board_.get();
         outputs_.Bind(designed_->controls);
         QVERIFY(ShowExposed(Content()));
     }
-    void cleanup() { designed_.reset(); }
+    void cleanup()
+    {
+        board_.reset();
+        designed_.reset();
+    }
 
     void resultsApart_data()
     {
@@ -127,6 +135,7 @@ private:
     QWidget& Content() { return *designed_->content; }
 
     std::optional<DesignedControls> designed_;
+    std::unique_ptr<ui::CellBoard> board_;
     ui::WindowOutputs outputs_;
 };
 
