@@ -177,4 +177,15 @@ std::string CsvWritten(int rows, std::string_view file)
     return Counted(rows, "Zeile", "Zeilen") + " in „" + std::string(file) + "“ gespeichert.";
 }
 
+std::string CsvSaving(int rows, std::string_view file)
+{
+    return Counted(rows, "Zeile", "Zeilen") + (rows == 1 ? " wird" : " werden") + " in „" + std::string(file)
+         + "“ gespeichert …";
+}
+
+std::string CsvSaveCancelled(std::string_view file)
+{
+    return "Speichern abgebrochen: „" + std::string(file) + "“ wurde nicht geschrieben.";
+}
+
 } // namespace greedy

@@ -101,5 +101,9 @@ std::string ExperimentCsvFileName(std::uint64_t seed, int terrains);
 std::string CsvNotWritten(std::string_view file, std::string_view reason);
 // After a successful save.
 std::string CsvWritten(int rows, std::string_view file);
+// While the rows are being written, beside the progress bar.
+std::string CsvSaving(int rows, std::string_view file);
+// A save stopped before its end: the file is left as it was.
+std::string CsvSaveCancelled(std::string_view file);
 
 } // namespace greedy

@@ -8,14 +8,13 @@
 #include "logic/seed.h"
 #include "logic/terrain.h"
 #include "ui/announcer.h"
-#include "ui/experiment_csv_file.h"
+#include "ui/experiment_csv_saver.h"
 #include "ui/experiment_runner.h"
 #include "ui/form_design.h"
 #include "ui/rank_chart.h"
 #include "ui/window_palette.h"
 #include "ui/window_style.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -93,7 +92,8 @@ QGroupBox* Box(const std::string& caption, QWidget* content, QWidget* parent)
 } // namespace
 
 ExperimentWindow::ExperimentWindow(const Demo& lesson, QWidget* parent)
-    : QWidget(parent, Qt::Window), lesson_(lesson), runner_(new ExperimentRunner(this))
+    : QWidget(parent, Qt::Window), lesson_(lesson), runner_(new ExperimentRunner(this)),
+      saver_(new ExperimentCsvSaver(this))
 {
     setObjectName(Q(Design().name));
     setWindowTitle(Q(Design().title));
@@ -103,9 +103,11 @@ ExperimentWindow::ExperimentWindow(const Demo& lesson, QWidget* parent)
     Build();
     connect(runner_, &ExperimentRunner::Progressed, this, &ExperimentWindow::OnProgress);
     connect(runner_, &ExperimentRunner::Ended, this, &ExperimentWindow::OnEnded);
+    connect(saver_, &ExperimentCsvSaver::Progressed, this, &ExperimentWindow::OnSaveProgress);
+    connect(saver_, &ExperimentCsvSaver::Ended, this, &ExperimentWindow::OnSaveEnded);
     ShowRuleFigures({});
     LessonChanged();
-    ShowRunning(false);
+    ShowBusy();
     resize(sizeHint().expandedTo(QSize(760, 640)));
 }
 
@@ -113,9 +115,12 @@ ExperimentWindow::~ExperimentWindow() = default;
 
 bool ExperimentWindow::Running() const { return runner_->Running(); }
 
+bool ExperimentWindow::Saving() const { return saver_->Saving(); }
+
 void ExperimentWindow::closeEvent(QCloseEvent* event)
 {
     runner_->Stop();
+    saver_->Cancel();
     QWidget::closeEvent(event);
 }
 
@@ -174,7 +179,7 @@ QWidget* ExperimentWindow::BuildInputs()
     progress_->setObjectName(Q(design.progressName));
     progress_->setAccessibleName(Q(design.progressCaption));
     connect(start_, &QPushButton::clicked, this, &ExperimentWindow::OnStart);
-    connect(cancel_, &QPushButton::clicked, runner_, &ExperimentRunner::Stop);
+    connect(cancel_, &QPushButton::clicked, this, &ExperimentWindow::OnCancel);
     // Enter in a field starts the run, as the start button would.
     connect(seed_, &QLineEdit::returnPressed, start_, &QPushButton::click);
 
@@ -234,7 +239,7 @@ QWidget* ExperimentWindow::BuildResults()
 
 void ExperimentWindow::OnStart()
 {
-    if (runner_->Running())
+    if (runner_->Running() || saver_->Saving())
         return;
     const QString given = seed_->text().trimmed();
     std::uint64_t seed = 0;
@@ -260,7 +265,13 @@ void ExperimentWindow::OnStart()
     state_->setText(Q(ExperimentProgress(0, runTerrains_)));
     ShowRuleFigures({});
     runner_->Start(seed, runTerrains_, std::chrono::milliseconds(Design().progressInterval));
-    ShowRunning(true);
+    ShowBusy();
+}
+
+void ExperimentWindow::OnCancel()
+{
+    runner_->Stop();
+    saver_->Cancel();
 }
 
 void ExperimentWindow::OnProgress()
@@ -281,7 +292,7 @@ void ExperimentWindow::OnEnded(bool finished)
         finished ? ExperimentFinished(runTerrains_, runSeed_) : ExperimentStopped(runDone_, runTerrains_, runSeed_);
     state_->setText(Q(endLine));
     ShowRuleFigures(summary);
-    ShowRunning(false);
+    ShowBusy();
     announcer_->Say(Q(ExperimentEndSpeech(endLine, summary, lesson_.DecimalSeparator())));
 }
 
@@ -326,45 +337,70 @@ void ExperimentWindow::LessonChanged()
     }
 }
 
+// The progress bar is the run's again once a save has borrowed it.
+void ExperimentWindow::ShowRunProgress()
+{
+    progress_->setRange(0, runTerrains_ > 0 ? runTerrains_ : 1);
+    progress_->setValue(runDone_);
+}
+
 // The button about to lose its use hands the focus on first, so that it
 // does not wander off to a control the user did not expect.
-void ExperimentWindow::ShowRunning(bool running)
+void ExperimentWindow::ShowBusy()
 {
-    const bool hadFocus = start_->hasFocus() || cancel_->hasFocus();
-    start_->setEnabled(!running);
-    cancel_->setEnabled(running);
-    if (hadFocus || running)
-        (running ? cancel_ : start_)->setFocus();
-    terrains_->setEnabled(!running);
-    seed_->setEnabled(!running);
-    save_->setEnabled(!running && runDone_ > 0);
+    const bool busy = runner_->Running() || saver_->Saving();
+    const bool hadFocus = start_->hasFocus() || cancel_->hasFocus() || save_->hasFocus();
+    start_->setEnabled(!busy);
+    cancel_->setEnabled(busy);
+    if (hadFocus || busy)
+        (busy ? cancel_ : start_)->setFocus();
+    terrains_->setEnabled(!busy);
+    seed_->setEnabled(!busy);
+    save_->setEnabled(!busy && runDone_ > 0);
 }
 
 void ExperimentWindow::OnSave()
 {
-    if (runner_->Running() || runDone_ == 0)
+    if (runner_->Running() || saver_->Saving() || runDone_ == 0)
         return;
     const QString proposed = QDir::home().filePath(Q(ExperimentCsvFileName(runSeed_, runDone_)));
     const QString path =
         QFileDialog::getSaveFileName(this, Q(Design().saveDialogTitle), proposed, Q(Design().saveFilter));
-    if (path.isEmpty())
-        return;
-    if (const auto failure = SaveCsv(path))
-        QMessageBox::warning(this, windowTitle(), *failure);
+    if (!path.isEmpty())
+        SaveCsv(path);
 }
 
-std::optional<QString> ExperimentWindow::SaveCsv(const QString& path)
+bool ExperimentWindow::SaveCsv(const QString& path)
 {
-    if (runDone_ == 0)
-        return std::nullopt;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto failure = WriteExperimentCsv(path, runSeed_, runDone_, lesson_.DecimalSeparator());
-    QApplication::restoreOverrideCursor();
-    const QString said =
-        failure ? *failure : Q(CsvWritten(runDone_, QDir::toNativeSeparators(path).toStdString()));
+    if (runner_->Running() || saver_->Saving() || runDone_ == 0)
+        return false;
+    savePath_ = QDir::toNativeSeparators(path);
+    progress_->setRange(0, runDone_);
+    progress_->setValue(0);
+    state_->setText(Q(CsvSaving(runDone_, savePath_.toStdString())));
+    saver_->Start(path, runSeed_, runDone_, lesson_.DecimalSeparator(),
+                  std::chrono::milliseconds(Design().progressInterval));
+    ShowBusy();
+    return true;
+}
+
+void ExperimentWindow::OnSaveProgress() { progress_->setValue(saver_->Written()); }
+
+void ExperimentWindow::OnSaveEnded()
+{
+    const std::optional<QString>& failure = saver_->Failure();
+    const QString said = failure ? *failure : Q(CsvWritten(runDone_, savePath_.toStdString()));
+    ShowRunProgress();
     state_->setText(said);
+    ShowBusy();
     announcer_->Say(said);
-    return failure;
+    // A failure nobody asked for gets a box, modal to this window only: the
+    // lesson goes on behind it.
+    if (failure && !saver_->Cancelled()) {
+        auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), *failure, QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
 }
 
 } // namespace greedy::ui

@@ -27,6 +27,7 @@ class Demo;
 namespace greedy::ui {
 
 class Announcer;
+class ExperimentCsvSaver;
 class ExperimentRunner;
 class RankChart;
 
@@ -41,14 +42,18 @@ public:
     // The lesson has filed a profile: the class's figures anew.
     void LessonChanged();
 
-    // Saves the rows of the last run to `path`; the dialog's seam. Returns
-    // why it failed, as the window says it.
-    std::optional<QString> SaveCsv(const QString& path);
+    // Starts saving the rows of the last run to `path`, off the window's
+    // thread; the dialog's seam. The window says how it ended (a box too
+    // where it failed while shown). False where there is nothing to save or
+    // a run or save is under way.
+    bool SaveCsv(const QString& path);
 
     bool Running() const;
+    bool Saving() const;
 
 protected:
-    // Closing stops a run: nobody would see it end.
+    // Closing stops a run and cancels a save: nobody would see them end,
+    // and a file the user saw no end of is better not written.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -58,12 +63,17 @@ private:
     void OnStart();
     void OnProgress();
     void OnEnded(bool finished);
+    void OnCancel();
     void OnSave();
+    void OnSaveProgress();
+    void OnSaveEnded();
     void ShowRuleFigures(const ExperimentSummary& summary);
-    void ShowRunning(bool running);
+    void ShowRunProgress();
+    void ShowBusy();
 
     const Demo& lesson_;
     ExperimentRunner* runner_ = nullptr;
+    ExperimentCsvSaver* saver_ = nullptr;
     Announcer* announcer_ = nullptr;
 
     QSpinBox* terrains_ = nullptr;
@@ -83,6 +93,8 @@ private:
     std::uint64_t runSeed_ = 0;
     int runTerrains_ = 0;
     int runDone_ = 0;
+    // The file being saved, as the window names it.
+    QString savePath_;
 };
 
 } // namespace greedy::ui

@@ -116,6 +116,9 @@ TEST(ExperimentTexts, ProgressStopAndCountsInTheRightCase)
     EXPECT_EQ(ExperimentStopped(5120, 1000000, 7), "Abgebrochen nach 5120 von 1000000 Geländen (Startwert 7).");
     EXPECT_EQ(ExperimentFinished(1, 18446744073709551615u), "Fertig: 1 Gelände mit Startwert 18446744073709551615.");
     EXPECT_EQ(CsvWritten(1, "a.csv"), "1 Zeile in „a.csv“ gespeichert.");
+    EXPECT_EQ(CsvSaving(1, "a.csv"), "1 Zeile wird in „a.csv“ gespeichert …");
+    EXPECT_EQ(CsvSaving(1000000, "a.csv"), "1000000 Zeilen werden in „a.csv“ gespeichert …");
+    EXPECT_EQ(CsvSaveCancelled("a.csv"), "Speichern abgebrochen: „a.csv“ wurde nicht geschrieben.");
     EXPECT_EQ(ExperimentCsvFileName(42, 1000), "experiment-42-1000.csv");
 }
 

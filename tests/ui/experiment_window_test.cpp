@@ -1,7 +1,8 @@
 // The experiment window on the desktop: F2 opens the one window, a run
 // shows what the logic found for the same seed, "Abbrechen" stops a long
 // run at once while the lesson goes on, the class's figures follow the
-// lesson's window, and the rows are saved as the command line writes them.
+// lesson's window, and the rows are saved as the command line writes them,
+// off the window's thread.
 
 #include "form/experiment_design.h"
 #include "logic/experiment.h"
@@ -16,17 +17,22 @@
 #include "ui/rank_chart.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace greedy;
 using namespace greedy::testing;
@@ -198,7 +204,8 @@ private slots:
     }
 
     // The rows of the run, replayed: the command line's header and lines.
-    // A file that cannot be written is said so, in German.
+    // A file that cannot be written is said so, in German: in the state
+    // line, to a screen reader and in a box.
     void theRowsAreSavedAsCsv()
     {
         ExperimentWindow& window = Open();
@@ -209,23 +216,95 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString path = folder.filePath(QStringLiteral("Gelände.csv"));
-        QCOMPARE(window.SaveCsv(path), std::nullopt);
+        Save(window, path);
         std::string expected(ExperimentCsvHeader());
         expected += '\n';
         Experiment experiment(7, 50);
         experiment.Advance(50, [&expected](const ExperimentRow& row) { AppendExperimentCsvLine(expected, row, ","); });
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray written = file.readAll();
-        QCOMPARE(written.count('\n'), 51);
-        QCOMPARE(written.toStdString(), expected);
+        QCOMPARE(ReadAll(path).count('\n'), 51);
+        QCOMPARE(ReadAll(path).toStdString(), expected);
+        const QString written = Q(CsvWritten(50, QDir::toNativeSeparators(path).toStdString()));
+        QCOMPARE(LabelText(window, Q(Design().stateName)), written);
+        QCOMPARE(Find<ui::Announcer>(window, Q(Design().announcer))->Text(), written);
+        QVERIFY(window.findChild<QMessageBox*>() == nullptr);
 
         const QString unwritable = folder.filePath(QStringLiteral("fehlt/x.csv"));
-        const std::optional<QString> failure = window.SaveCsv(unwritable);
-        QVERIFY(failure.has_value());
-        QVERIFY2(failure->startsWith(QStringLiteral("Die Datei „")), qPrintable(*failure));
-        QCOMPARE(LabelText(window, Q(Design().stateName)), *failure);
+        Save(window, unwritable);
+        const QString failure = LabelText(window, Q(Design().stateName));
+        QVERIFY2(failure.startsWith(QStringLiteral("Die Datei „")), qPrintable(failure));
+        QVERIFY2(failure.contains(QStringLiteral("ließ sich nicht schreiben")), qPrintable(failure));
+        QCOMPARE(Find<ui::Announcer>(window, Q(Design().announcer))->Text(), failure);
+        auto* box = window.findChild<QMessageBox*>();
+        QVERIFY(box != nullptr);
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->text(), failure);
+        box->close();
         QVERIFY(!QFile::exists(unwritable));
+        QVERIFY(Find<QPushButton>(window, Q(Design().saveName))->isEnabled());
+    }
+
+    // A million rows take seconds to write: the save call returns at once,
+    // both windows answer meanwhile, and "Starten" and the save button wait
+    // for its end.
+    void aLongSaveLeavesBothWindowsAnswering()
+    {
+        ExperimentWindow& window = Open();
+        Run(window, Experiment::MaxTerrains, "2026");
+        auto* start = Find<QPushButton>(window, Q(Design().startName));
+        auto* saveButton = Find<QPushButton>(window, Q(Design().saveName));
+        auto* progress = Find<QProgressBar>(window, Q(Design().progressName));
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("million.csv"));
+        int ticksWhileSaving = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, [&] { ticksWhileSaving += window.Saving() ? 1 : 0; });
+        timer.start(10);
+        QVERIFY(window.SaveCsv(path));
+        QVERIFY(window.Saving());
+        QVERIFY(!start->isEnabled());
+        QVERIFY(!saveButton->isEnabled());
+        QCOMPARE(LabelText(window, Q(Design().stateName)),
+                 Q(CsvSaving(Experiment::MaxTerrains, QDir::toNativeSeparators(path).toStdString())));
+        QVERIFY(!window.SaveCsv(path)); // one save at a time
+
+        QTest::mouseClick(Find<QPushButton>(window_->form, "BitBtn3"), Qt::LeftButton);
+        QCOMPARE(GridText(window_->form, "StringGrid2", 1, 1), QStringLiteral("120"));
+        QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, 5000);
+        QVERIFY(QTest::qWaitFor([&window] { return !window.Saving(); }, 30000));
+        timer.stop();
+        qInfo("the timer fired %d times during the save", ticksWhileSaving);
+        QVERIFY2(ticksWhileSaving >= 5, qPrintable(QString::number(ticksWhileSaving)));
+
+        const QByteArray written = ReadAll(path);
+        QCOMPARE(written.count('\n'), Experiment::MaxTerrains + 1);
+        QVERIFY(written.startsWith(QByteArray(ExperimentCsvHeader().data(),
+                                              static_cast<qsizetype>(ExperimentCsvHeader().size())) + '\n'));
+        QCOMPARE(LabelText(window, Q(Design().stateName)),
+                 Q(CsvWritten(Experiment::MaxTerrains, QDir::toNativeSeparators(path).toStdString())));
+        QVERIFY(start->isEnabled());
+        QVERIFY(saveButton->isEnabled());
+        QCOMPARE(progress->maximum(), Experiment::MaxTerrains);
+        QCOMPARE(progress->value(), Experiment::MaxTerrains);
+
+        // "Abbrechen", then closing the window: each stops the save within
+        // a moment, without a box, and no file is left, not even a part.
+        const std::vector<std::function<void()>> stops{
+            [&] { QTest::mouseClick(Find<QPushButton>(window, Q(Design().cancelName)), Qt::LeftButton); },
+            [&] { window.close(); }};
+        for (const auto& stop : stops) {
+            const QString cancelled = folder.filePath(QStringLiteral("abgebrochen.csv"));
+            QVERIFY(window.SaveCsv(cancelled));
+            QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, 5000);
+            stop();
+            QVERIFY(QTest::qWaitFor([&window] { return !window.Saving(); }, 1000));
+            QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("million.csv")});
+            QCOMPARE(LabelText(window, Q(Design().stateName)),
+                     Q(CsvSaveCancelled(QDir::toNativeSeparators(cancelled).toStdString())));
+            QVERIFY(window.findChild<QMessageBox*>() == nullptr);
+            QVERIFY(start->isEnabled());
+        }
     }
 
 private:
@@ -243,6 +322,18 @@ private:
         return *window;
     }
 
+    static void Save(ExperimentWindow& window, const QString& path)
+    {
+        QVERIFY(window.SaveCsv(path));
+        QVERIFY(QTest::qWaitFor([&window] { return !window.Saving(); }, 10000));
+    }
+
+    static QByteArray ReadAll(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     static void Run(ExperimentWindow& window, int terrains, const QString& seed)
     {
         Find<QSpinBox>(window, Q(Design().terrainsName))->setValue(terrains);
@@ -250,7 +341,7 @@ private:
         field->clear();
         QTest::keyClicks(field, seed);
         QTest::mouseClick(Find<QPushButton>(window, Q(Design().startName)), Qt::LeftButton);
-        QVERIFY(QTest::qWaitFor([&window] { return !window.Running(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&window] { return !window.Running(); }, 30000));
     }
 
     std::optional<TestWindow> window_;
