@@ -19,6 +19,11 @@ const Blocks = Object.freeze({
       holder.appendChild(block);
     }
     block.appendChild(row);
+    Blocks.fit(block, width, rowHeight);
+  },
+
+  // Sizes `block` for the rows it holds.
+  fit(block, width, rowHeight) {
     block.style.containIntrinsicSize = `${width}px ${block.childElementCount * rowHeight}px`;
   },
 });

@@ -210,8 +210,11 @@ const Grids = (() => {
     }
     // The text shown is left out of what a reader reads in the cell, which
     // would otherwise be the text alone; the name says it with its caption.
-    if (!cell.firstChild) cell.appendChild(shownText());
-    cell.firstChild.textContent = text;
+    // Its text node rewritten, not replaced: a new terrain rewrites every
+    // cell, and each node replaced is one removed and one added.
+    const shown = cell.firstChild || cell.appendChild(shownText());
+    if (shown.firstChild) shown.firstChild.data = text;
+    else shown.textContent = text;
     if (name) cell.setAttribute('aria-label', name);
     else cell.removeAttribute('aria-label');
     exposeRow(grid, row);

@@ -1,10 +1,16 @@
 // The list boxes: a sunken field of items the logic appends, one of them
 // selected by the arrow keys or a press, as a list box on the desktop.
+// A new terrain empties the lists and fills them again; their items are
+// kept and rewritten in place, and only those left over at the end of the
+// action are removed. A screen reader is told of each item removed and
+// asks after each one: hundreds of them delayed the new terrain's sentence
+// by seconds.
 'use strict';
 
 const Lists = (() => {
   const state = {
-    byRole: new Map(), // role → { element, scroller, control, items, blocks, current }
+    byRole: new Map(), // role → { element, scroller, control, items, spare, blocks, current }
+    emptied: new Set(), // lists emptied in the running action, with spare items
   };
 
   // Makes `element` the list box of `control`.
@@ -17,7 +23,9 @@ const Lists = (() => {
     const scroller = document.createElement('div');
     scroller.className = 'scroller';
     element.appendChild(scroller);
-    const list = { element, scroller, control, items: [], blocks: [], current: -1 };
+    // `spare`: the items of the list as it was emptied, each taken again by
+    // the item appended at its place.
+    const list = { element, scroller, control, items: [], spare: [], blocks: [], current: -1 };
     state.byRole.set(control.role, list);
     element.addEventListener('keydown', (event) => onKey(list, event));
     scroller.addEventListener('mousedown', (event) => {
@@ -34,24 +42,46 @@ const Lists = (() => {
 
   function append(role, text) {
     const list = listOf(role);
+    const at = list.items.length;
+    const kept = list.spare[at];
+    if (kept) {
+      kept.firstChild.data = text;
+      list.items.push(kept);
+      return;
+    }
     const { control } = list;
     const item = document.createElement('div');
     item.className = 'item';
-    item.id = `${control.name}-${list.items.length}`;
+    item.id = `${control.name}-${at}`;
     item.setAttribute('role', 'option');
-    item.textContent = text;
-    Blocks.append(list.scroller, list.blocks, Math.floor(list.items.length / Blocks.RowsPerBlock), item,
+    item.appendChild(document.createTextNode(text));
+    Blocks.append(list.scroller, list.blocks, Math.floor(at / Blocks.RowsPerBlock), item,
       control.rect.width, control.itemHeight);
     list.items.push(item);
   }
 
   function empty(role) {
     const list = listOf(role);
-    list.scroller.textContent = '';
-    list.blocks = [];
+    if (list.current >= 0) list.items[list.current].removeAttribute('aria-selected');
+    if (list.spare.length < list.items.length) list.spare = list.items;
     list.items = [];
     list.current = -1;
     list.element.removeAttribute('aria-activedescendant');
+    state.emptied.add(list);
+  }
+
+  // At the end of an action: the items no longer appended removed, with
+  // the blocks that held only them.
+  function dropSpare() {
+    for (const list of state.emptied) {
+      const count = list.items.length;
+      for (const item of list.spare.slice(count)) item.remove();
+      list.spare = [];
+      const blocks = Math.ceil(count / Blocks.RowsPerBlock);
+      for (const block of list.blocks.splice(blocks)) block.remove();
+      if (blocks > 0) Blocks.fit(list.blocks[blocks - 1], list.control.rect.width, list.control.itemHeight);
+    }
+    state.emptied.clear();
   }
 
   // Selects item `index` and scrolls just far enough to show it.
@@ -84,5 +114,5 @@ const Lists = (() => {
     }
   }
 
-  return { make, append, empty };
+  return { make, append, empty, dropSpare };
 })();

@@ -86,6 +86,7 @@ const Outputs = (() => {
   const target = {
     apply(calls) {
       for (const [method, ...args] of JSON.parse(calls)) writes[method](...args);
+      Lists.dropSpare();
     },
   };
 

@@ -14,8 +14,8 @@ after(closeBrowser);
 const offered = (window) => window.cells.flatMap((cell, i) => (cell.visible && cell.enabled ? [i + 1] : []));
 
 // Adds `steps` steps, each to the first cell offered after the actions so far.
-function walkOn(actions, steps) {
-  for (let step = 0; step < steps; ++step) actions.push(`step ${offered(nativeGame('7', ',', actions).at(-1).window)[0]}`);
+function walkOn(actions, steps, seed = '7') {
+  for (let step = 0; step < steps; ++step) actions.push(`step ${offered(nativeGame(seed, ',', actions).at(-1).window)[0]}`);
 }
 
 describe('seeded game', () => {
@@ -78,6 +78,62 @@ describe('seeded game', () => {
     });
     assert.ok(visible.index > 6, `only ${visible.index} rows written`);
     assert.ok(visible.inside, 'the newest step is out of sight');
+    await page.close();
+  });
+
+  // A screen reader is told of every row and item removed, and asks after
+  // each one: a new terrain keeps those it writes again.
+  it('a new terrain rewrites the rows and list items it keeps, and removes only those left over', async () => {
+    // Seed 127's first terrain has two lowest cells, its second one.
+    const page = await openPage({ query: 'seed=127' });
+    const actions = ['start'];
+    walkOn(actions, 3, '127');
+    for (const action of actions) {
+      await page.click(action === 'start' ? '#BitBtn3' : `#${action.replace('step ', 'CellButton')}`);
+    }
+    const changes = [];
+    for (let terrain = 0; terrain < 2; ++terrain) {
+      // Clicked and read in one task.
+      changes.push(...await page.evaluate(() => {
+        const rowsOf = (part) => [...part.querySelectorAll('.item, .row:not(.head)')];
+        const parts = [...document.querySelectorAll('.listbox, .grid')];
+        const before = parts.map(rowsOf);
+        // WebKit may hand records to the callback before the click returns.
+        const records = [];
+        const observer = new MutationObserver((taken) => records.push(...taken));
+        observer.observe(document.body, { childList: true, subtree: true });
+        document.getElementById('BitBtn2').click();
+        records.push(...observer.takeRecords());
+        observer.disconnect();
+        const removed = new Set();
+        for (const record of records) {
+          for (const node of record.removedNodes) {
+            if (node.nodeType !== Node.ELEMENT_NODE) continue;
+            if (node.matches('.item, .row')) removed.add(node);
+            for (const row of node.querySelectorAll('.item, .row')) removed.add(row);
+          }
+        }
+        return parts.map((part, i) => {
+          const now = rowsOf(part);
+          const both = Math.min(before[i].length, now.length);
+          return {
+            part: part.id, before: before[i].length, after: now.length, both,
+            kept: before[i].slice(0, both).filter((row, k) => row === now[k]).length,
+            removed: before[i].filter((row) => removed.has(row)).length,
+          };
+        });
+      }));
+    }
+    for (const change of changes) {
+      assert.equal(change.kept, change.both, `${change.part}: rows replaced`);
+      assert.equal(change.removed, change.before - change.both, `${change.part}: rows removed`);
+    }
+    // The heights list, the step table's walk and the list of lowest cells.
+    assert.ok(changes.some((change) => change.part === 'ListBox1' && change.both === 256));
+    assert.ok(changes.some((change) => change.part === 'StringGrid2' && change.both >= 4));
+    assert.ok(changes.some((change) => change.part === 'ListBox3' && change.before === 2 && change.removed === 1));
+    assert.deepEqual(await pageState(page), nativeGame('127', ',', [...actions, 'newTerrain', 'newTerrain']).at(-1).window);
+    await assertQuiet(page);
     await page.close();
   });
 
