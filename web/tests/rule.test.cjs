@@ -12,13 +12,18 @@ const {
 
 after(closeBrowser);
 
-// The native states of seed 7 as the rule moves, up to the move after which
-// it has none left (that move changes nothing).
+// A seed whose first terrain the rule climbs for five steps: a key that
+// stops F6 has seconds to come before the rule's end, however slow the
+// machine's round trips.
+const seed = '26';
+
+// The native states of the seed as the rule moves, up to the move after
+// which it has none left (that move changes nothing).
 function ruleStates() {
   const actions = [];
   for (;;) {
     actions.push('rule');
-    const states = nativeGame('7', ',', actions);
+    const states = nativeGame(seed, ',', actions);
     const [before, after] = states.slice(-2);
     if (JSON.stringify(before.window) === JSON.stringify(after.window)) return states.slice(0, -1);
   }
@@ -37,8 +42,8 @@ async function openMenuOn(page, id) {
 describe('the greedy rule', () => {
   it('F5 starts the walk, then steps as the rule until it stops, each move as the logic makes it', async () => {
     const states = ruleStates();
-    assert.ok(states.length >= 3, 'a start and at least one step');
-    const page = await openPage({ query: 'seed=7' });
+    assert.ok(states.length >= 7, 'a start and five steps');
+    const page = await openPage({ query: `seed=${seed}` });
     for (const [move, expected] of states.slice(1).entries()) {
       await page.press('F5');
       assert.deepEqual(await pageState(page), expected.window, `after F5 number ${move + 1}`);
@@ -53,7 +58,7 @@ describe('the greedy rule', () => {
 
   it('F6 plays to the end; a key during the run stops it and does nothing else', async () => {
     const states = ruleStates();
-    const page = await openPage({ query: 'seed=7' });
+    const page = await openPage({ query: `seed=${seed}` });
     const ruleInterval = await page.evaluate(() => Design.table.contextMenu.ruleInterval);
     // Space on "neues Geländeprofil" stops the run and files no terrain.
     await page.evaluate(() => document.getElementById('BitBtn2').focus());
@@ -79,7 +84,7 @@ describe('the greedy rule', () => {
 
   it('the context menu offers both, moves by Enter and gives the focus back on Esc', async () => {
     const states = ruleStates();
-    const page = await openPage({ query: 'seed=7' });
+    const page = await openPage({ query: `seed=${seed}` });
     await openMenuOn(page, 'GroupBox1');
     const menu = await page.evaluate(() => {
       const element = document.getElementById('ContextMenu');
