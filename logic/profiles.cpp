@@ -26,23 +26,25 @@ Averages ProfileSums::MeansOver(int count) const
 
 namespace {
 
-// Profiles 1..ProfileNo added up in order: the kept sums over 1..SummedNo,
+// Profiles 1..last added up in order: the kept sums over 1..SummedNo,
 // then the profiles after them.
-ProfileSums SumsThroughCurrent(const Profiles& profiles)
+ProfileSums SumsThrough(const Profiles& profiles, int last)
 {
     ProfileSums sums{profiles.DistanceSum, profiles.PercentSum};
-    for (int r = profiles.SummedNo + 1; r <= profiles.ProfileNo; ++r)
+    for (int r = profiles.SummedNo + 1; r <= last; ++r)
         sums.Add(profiles.Distance(r), profiles.Percent(r));
     return sums;
 }
 
 } // namespace
 
-Averages AveragesOf(const Profiles& profiles) { return SumsThroughCurrent(profiles).MeansOver(profiles.ProfileNo); }
+Averages AveragesOf(const Profiles& profiles) { return AveragesThrough(profiles, profiles.ProfileNo); }
+
+Averages AveragesThrough(const Profiles& profiles, int last) { return SumsThrough(profiles, last).MeansOver(last); }
 
 void NextProfile(Profiles& profiles)
 {
-    const ProfileSums sums = SumsThroughCurrent(profiles);
+    const ProfileSums sums = SumsThrough(profiles, profiles.ProfileNo);
     profiles.DistanceSum = sums.distance;
     profiles.PercentSum = sums.percent;
     profiles.SummedNo = profiles.ProfileNo;

@@ -66,6 +66,8 @@ struct ProfileSums {
 // order, so the texts do not depend on how the sums are held. Starts from
 // the running sums and adds the profiles after SummedNo.
 Averages AveragesOf(const Profiles& profiles);
+// The same over profiles 1..last, from SummedNo on (last >= SummedNo).
+Averages AveragesThrough(const Profiles& profiles, int last);
 
 // Files the current profile in row ProfileNo of the profile grid: its number, the
 // terrain's maximum `max` and its percentage.
