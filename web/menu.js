@@ -13,7 +13,6 @@ const Menu = (() => {
     idle: () => false, // true while no command may run
     focusBefore: null, // where the focus was when the menu opened
     interval: 500,
-    move: () => false, // the rule's next move; false where it has none
     timer: 0,
     swallowing: false, // a key or click stopped the run: its release and click go nowhere
   };
@@ -182,7 +181,5 @@ const Menu = (() => {
     }, state.interval);
   }
 
-  const running = () => state.timer !== 0;
-
-  return { build, isOpen, runToEnd, running };
+  return { build, isOpen, runToEnd };
 })();
