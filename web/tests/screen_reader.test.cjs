@@ -120,18 +120,24 @@ describe('grids for a screen reader', () => {
   });
 });
 
+// The parts a new terrain takes out of a reader's view for a moment.
+const outOfViewParts = '[aria-hidden="true"].board, .scroller[aria-hidden="true"]';
+
 describe('a new terrain for a screen reader', () => {
   it('says its sentence once as the click ends, with few changes told before it, and gives the rest back', async () => {
     const opened = await openPage({ query: 'seed=7' });
     const { page } = opened;
     const expected = nativeGame('7', ',', ['start', 'newTerrain']);
 
-    // A step: a few changes, all told as they are.
+    // A step: a few changes, all told as they are. Taken from a page whose
+    // parts are all in view: the first terrain's are given back a moment
+    // after the opening, which a quick machine's clicks may come before.
     await page.click('#BitBtn3');
+    await page.waitForFunction((parts) => !document.querySelector(parts), outOfViewParts);
     const step = expected[1].window;
     const firstOffered = step.cells.findIndex((cell) => cell.visible && cell.enabled) + 1;
     const stepped = await changesOfClick(page, `#CellButton${firstOffered}`);
-    assert.equal(await page.$$eval('[aria-hidden="true"].board, .scroller[aria-hidden="true"]', (parts) => parts.length),
+    assert.equal(await page.$$eval(outOfViewParts, (parts) => parts.length),
       0, 'a step takes nothing out of view');
     assert.equal(stepped.said.length, 1);
 
@@ -145,7 +151,7 @@ describe('a new terrain for a screen reader', () => {
     assert.ok(told.changes > 0);
 
     // Back in view a moment later, with the new terrain's names.
-    await page.waitForFunction(() => !document.querySelector('[aria-hidden="true"].board, .scroller[aria-hidden="true"]'));
+    await page.waitForFunction((parts) => !document.querySelector(parts), outOfViewParts);
     const cells = await names(page, '.board', 'button');
     assert.equal(cells.length, 256);
     assert.deepEqual(cells, filed.window.cells.map((cell, i) => `Feld ${i + 1}, Höhe ${cell.button}`));
