@@ -4,9 +4,9 @@
 // never before: the step table alone has 256 rows, which a walk fills one
 // by one, and an opening that made them all would spend most of its time on
 // rows nobody has seen yet. A screen reader hears a cell by its name with
-// its column's caption, "Wert 46635", and only the rows written so far and
-// the current one: the grid's size is its row count, not dozens of empty
-// rows read one by one.
+// its column's caption, "Wert 46635", and only the rows written so far and,
+// while the grid has the focus, the current one: the grid's size is its row
+// count, not dozens of empty rows read one by one.
 'use strict';
 
 const Grids = (() => {
@@ -48,6 +48,8 @@ const Grids = (() => {
     }
     markCurrent(grid, true);
     element.addEventListener('keydown', (event) => onKey(grid, event));
+    element.addEventListener('focus', () => exposeRow(grid, grid.current.row, true));
+    element.addEventListener('blur', () => exposeRow(grid, grid.current.row, false));
     scroller.addEventListener('scroll', () => {
       if (!grid.scrollPending) grid.top = scroller.scrollTop;
       makeRowsInSight(grid, scroller.scrollTop);
@@ -125,10 +127,13 @@ const Grids = (() => {
     if (on) grid.element.setAttribute('aria-activedescendant', cell.id);
   }
 
-  // A row is read where something is written in it, or where it is current.
-  function exposeRow(grid, row) {
-    if (row === 0) return;
-    const shown = row === grid.current.row || grid.cells[row].some((cell) => cell.textContent !== '');
+  // A row is read where something is written in it, or where it is current
+  // in a grid that holds the focus: entering a grid says where one is, and a
+  // reader going through the page says nothing of an empty current row.
+  function exposeRow(grid, row, focused = grid.element === document.activeElement) {
+    if (row === 0 || !grid.cells[row]) return;
+    const current = row === grid.current.row && focused;
+    const shown = current || grid.cells[row].some((cell) => cell.textContent !== '');
     if (shown) grid.rows[row].removeAttribute('aria-hidden');
     else grid.rows[row].setAttribute('aria-hidden', 'true');
   }

@@ -101,10 +101,16 @@ describe('grids for a screen reader', () => {
     assertRowsFrom(await renderedNames(page, '#StringGrid1', 'gridcell', cellsInSight),
       cellNames(first.window.grids[0], ['Platz', 'Wert']));
     assert.deepEqual(await names(page, '#StringGrid1', 'columnheader'), ['Platz', 'Wert']);
-    // The step table before a walk: its captions and the current row, which
-    // is empty, not 256 empty rows; its size is told as a number.
-    assert.deepEqual(await names(page, '#StringGrid2', 'gridcell'), ['', '', '']);
+    // The step table before a walk: its captions, not 256 empty rows; its
+    // size is told as a number. Its empty current row is read only while the
+    // table has the focus, so that entering it says where one is, and a
+    // reader going through the page is not told of it.
+    assert.deepEqual(await names(page, '#StringGrid2', 'gridcell'), []);
     assert.equal(await page.getAttribute('#StringGrid2', 'aria-rowcount'), '257');
+    await page.focus('#StringGrid2');
+    assert.deepEqual(await names(page, '#StringGrid2', 'gridcell'), ['', '', '']);
+    await page.focus('#BitBtn3');
+    assert.deepEqual(await names(page, '#StringGrid2', 'gridcell'), []);
 
     await page.click('#BitBtn3');
     assert.deepEqual(await names(page, '#StringGrid2', 'gridcell'),
