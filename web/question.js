@@ -32,12 +32,18 @@ const Question = (() => {
     close.textContent = design.closeCaption;
     const cancel = part('button.cancel', 'Cancel');
     cancel.textContent = design.cancelCaption;
-    // An alert, as the desktop's message box: a screen reader reads it as it
-    // opens, where it reads a plain modal dialog's focused button alone or
-    // not at all.
-    dialog.setAttribute('role', 'alertdialog');
-    dialog.setAttribute('aria-labelledby', title.id);
-    dialog.setAttribute('aria-describedby', text.id);
+    // An alert inside the modal dialog, as the desktop's message box: a
+    // screen reader reads it as it opens, where it reads a plain modal
+    // dialog's focused button alone or not at all. Inside, not the dialog
+    // itself: Chromium adds a modal dialog to the tree twice, and an alert
+    // added is read each time. The question describes the focused button:
+    // Firefox hands the alert over before its text, and reads the focus
+    // with its description.
+    const alert = part('.dialog-alert', 'Alert');
+    alert.setAttribute('role', 'alertdialog');
+    alert.setAttribute('aria-modal', 'true');
+    alert.setAttribute('aria-labelledby', title.id);
+    cancel.setAttribute('aria-describedby', text.id);
     Object.assign(state, { dialog, text, cancel });
 
     close.addEventListener('click', () => {

@@ -54,7 +54,10 @@ function read(query) {
     case 'question': {
       const dialog = document.getElementById('CloseQuestion');
       if (!dialog || !dialog.open) return null;
-      const described = document.getElementById(dialog.getAttribute('aria-describedby'));
+      // The question as a reader is given it: the description of the button
+      // that has the focus as the question opens.
+      const describedOne = dialog.querySelector('[aria-describedby]');
+      const described = describedOne && document.getElementById(describedOne.getAttribute('aria-describedby'));
       const focused = dialog.contains(document.activeElement) ? document.activeElement.textContent.trim() : null;
       return {
         text: described ? described.textContent : '',

@@ -184,19 +184,20 @@ describe('a new terrain for a screen reader', () => {
 });
 
 describe('the close question and the end for a screen reader', () => {
-  it('asks as an alert named by the window, described by the question, with the cancel button focused', async () => {
+  it('asks as an alert named by the window, with the cancel button focused and described by the question', async () => {
     const opened = await openPage({ query: 'seed=7' });
     const { page } = opened;
     const expected = nativeGame('7', ',', ['newTerrain', 'newTerrain', 'quit']).at(-1);
     await page.click('#BitBtn2');
     await page.click('#BitBtn2');
     await page.keyboard.press('Alt+KeyC');
-    const [dialog] = await exposed(page, '#CloseQuestion', 'alertdialog');
-    assert.deepEqual({ name: dialog.name, description: dialog.description },
-      { name: 'Greedy-Algorithmus', description: expected.question.replace(/\n/g, ' ') });
+    const alerts = await exposed(page, '#CloseQuestion', 'alertdialog');
+    assert.deepEqual(alerts.map(({ name }) => name), ['Greedy-Algorithmus']);
     const buttons = await exposed(page, '#CloseQuestion', 'button');
-    assert.deepEqual(buttons.map(({ name, focused }) => ({ name, focused })),
-      [{ name: 'Schließen', focused: false }, { name: 'Abbrechen', focused: true }]);
+    assert.deepEqual(buttons.map(({ name, focused, description }) => ({ name, focused, description })), [
+      { name: 'Schließen', focused: false, description: '' },
+      { name: 'Abbrechen', focused: true, description: expected.question.replace(/\n/g, ' ') },
+    ]);
     await assertQuiet(opened);
   });
 
