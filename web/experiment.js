@@ -1,176 +1,29 @@
-// The experiment as a panel under the window, as the desktop has it in a
-// window of its own: the greedy rule played on many terrains of one seed in
-// a Web Worker (experiment_worker.js) while the lesson goes on, its summary,
-// a chart of the ranks with a table of the same numbers, the class's own
-// figures beside the rule's, and the rows as a CSV download made in the
-// page. Its names and captions are the design's (form/experiment_design.h),
-// its texts the logic's, both through the module; built when first opened.
+// The experiment, as the desktop has it in a window of its own: the greedy
+// rule played on many terrains of one seed in a Web Worker
+// (experiment_worker.js) while the lesson goes on, shown in a panel under
+// the window (experiment_view.js), beside the class's own figures; the rows
+// as a CSV download made in the page, which nothing leaves. What it says
+// comes from the module (web/page_experiment.h).
 'use strict';
 
 const ExperimentPanel = (() => {
   const state = {
-    design: null,      // Design.table.experiment
-    lesson: null,      // { separator(), classFigures(from), randomSeed() }
-    panel: null,
-    parts: {},         // the panel's controls, by what they are
+    design: null, // Design.table.experiment
+    lesson: null, // { separator(), classFigures(from), randomSeed() }
     worker: null,
-    job: null,         // 'run' or 'csv' while the worker works
-    run: { seed: '', terrains: 0, done: 0 },
+    job: null,    // 'run' or 'csv' while the worker works
+    run: { seed: '', terrains: 0, done: 0, separator: '' },
     csv: { blobs: [], file: '', rows: 0, url: '' },
-    classShown: 0,     // filed profiles in the class's table
+    classShown: 0, // filed profiles in the class's table
   };
-
-  function make(tag, properties = {}, children = []) {
-    const element = document.createElement(tag);
-    Object.assign(element, properties);
-    element.append(...children);
-    return element;
-  }
-
-  // A titled part of the panel: `content` under a heading that names it.
-  function box(id, caption, content) {
-    const heading = make('h3', { id: `${id}Caption`, textContent: caption });
-    return make('section', { className: 'box' }, [heading, ...content]);
-  }
-
-  // A table with column headers and, where given, a header cell per row.
-  function table(id, columns, rowHeaders = []) {
-    const head = make('tr', {}, columns.map((caption) => {
-      const cell = make(caption === '' ? 'td' : 'th', { textContent: caption });
-      if (caption !== '') cell.scope = 'col';
-      return cell;
-    }));
-    const body = make('tbody', {}, rowHeaders.map((header) => make('tr', {}, [
-      make('th', { scope: 'row', textContent: header }),
-      ...columns.slice(1).map(() => make('td')),
-    ])));
-    const element = make('table', { id }, [make('thead', {}, [head]), body]);
-    element.setAttribute('aria-labelledby', `${id}Caption`);
-    return element;
-  }
-
-  function build() {
-    const d = state.design;
-    const p = state.parts;
-    p.terrains = make('input', {
-      id: d.terrainsName, type: 'number', min: d.terrainsMin, max: d.terrainsMax, step: 1,
-      value: String(d.terrainsDefault),
-    });
-    p.seed = make('input', {
-      id: d.seedName, type: 'text', inputMode: 'numeric', autocomplete: 'off', placeholder: d.seedPlaceholder,
-    });
-    p.start = make('button', { id: d.startName, type: 'button', textContent: d.startCaption });
-    p.cancel = make('button', { id: d.cancelName, type: 'button', textContent: d.cancelCaption, disabled: true });
-    p.progress = make('progress', { id: d.progressName, max: 1, value: 0 });
-    p.progress.setAttribute('aria-label', d.progressCaption);
-    const inputs = make('div', { className: 'inputs' }, [
-      make('label', { htmlFor: d.terrainsName, textContent: d.terrainsCaption }), p.terrains,
-      make('label', { htmlFor: d.seedName, textContent: d.seedCaption }), p.seed,
-      make('div', { className: 'run' }, [p.start, p.cancel, p.progress]),
-    ]);
-    p.state = make('p', { id: d.stateName });
-    p.summary = make('div', { id: d.summaryName });
-
-    p.chart = make('div', { id: d.chartName, className: 'chart' });
-    p.chart.setAttribute('role', 'img');
-    p.bars = [];
-    p.rankTable = table(d.rankTableName, d.rankColumns);
-    p.rankTable.setAttribute('aria-labelledby', `${d.chartName}Caption`);
-    p.comparison = table(d.comparisonName, ['', ...d.comparisonColumns], d.comparisonRows);
-    p.classTable = table(d.classTableName, d.classColumns);
-
-    p.save = make('button', { id: d.saveName, type: 'button', textContent: d.saveCaption, disabled: true });
-    p.download = make('a', { hidden: true });
-
-    state.panel = make('section', { id: d.name, className: 'experiment', hidden: true }, [
-      make('h2', { id: `${d.name}Title`, textContent: d.title }),
-      inputs,
-      p.state,
-      box(d.summaryName, d.summaryCaption, [p.summary]),
-      box(d.chartName, d.chartCaption, [make('div', { className: 'ranks' }, [p.chart, p.rankTable])]),
-      make('div', { className: 'figures' }, [
-        box(d.comparisonName, d.comparisonCaption, [p.comparison]),
-        box(d.classTableName, d.classCaption, [p.classTable]),
-      ]),
-      make('div', { className: 'save' }, [p.save, p.download]),
-    ]);
-    state.panel.setAttribute('aria-labelledby', `${d.name}Title`);
-    state.panel.style.maxWidth = `${Design.table.window.client.width}px`;
-    state.panel.style.font = Design.fontCss(Design.table.windowFont);
-
-    p.start.addEventListener('click', start);
-    p.cancel.addEventListener('click', cancel);
-    p.save.addEventListener('click', save);
-    // Enter in a field starts the run, as the start button would.
-    for (const field of [p.terrains, p.seed]) {
-      field.addEventListener('keydown', (event) => {
-        if (event.key === 'Enter') {
-          event.preventDefault();
-          p.start.click();
-        }
-      });
-    }
-    document.getElementById('stage').after(state.panel);
-    showView(JSON.parse(Design.texts.idleExperimentView(0, state.lesson.separator())));
-    lessonChanged();
-  }
-
-  function showView(view) {
-    const p = state.parts;
-    p.state.textContent = view.state;
-    p.summary.replaceChildren(...view.summary.map((line) => make('p', { textContent: line })));
-    const highest = Math.max(1, ...view.ranks.map((rank) => rank.count));
-    const rows = p.rankTable.tBodies[0];
-    if (rows.rows.length === 0) {
-      for (const [at, rank] of view.ranks.entries()) {
-        rows.append(make('tr', {}, [make('th', { scope: 'row', textContent: rank.name }), make('td'), make('td')]));
-        const name = at === view.ranks.length - 1 ? state.design.chartLastClass : rank.name;
-        p.bars.push(make('span', { className: 'fill' }));
-        p.chart.append(make('div', { className: 'bar' }, [
-          make('div', { className: 'track' }, [p.bars[at]]), make('span', { className: 'name', textContent: name }),
-        ]));
-      }
-    }
-    for (const [at, rank] of view.ranks.entries()) {
-      const cells = rows.rows[at].cells;
-      cells[1].textContent = rank.countText;
-      cells[2].textContent = rank.share;
-      p.bars[at].style.height = `${(100 * rank.count) / highest}%`;
-    }
-    p.chart.setAttribute('aria-label', view.chart);
-    for (const [at, text] of view.rule.entries()) p.comparison.tBodies[0].rows[at].cells[1].textContent = text;
-    p.progress.value = view.done;
-  }
-
-  // The lesson filed a profile: the class's figures anew, and only the rows
-  // new since the last time (filed profiles never change).
-  function lessonChanged() {
-    if (!state.panel) return;
-    const figures = JSON.parse(state.lesson.classFigures(state.classShown + 1));
-    for (const [at, text] of figures.column.entries()) state.parts.comparison.tBodies[0].rows[at].cells[2].textContent = text;
-    const rows = state.parts.classTable.tBodies[0];
-    for (const texts of figures.rows) rows.append(make('tr', {}, texts.map((text) => make('td', { textContent: text }))));
-    state.classShown = figures.filed;
-  }
-
-  // The button about to lose its use hands the focus on first, so that it
-  // does not wander off; the fields are the run's while it goes on.
-  function showBusy() {
-    const p = state.parts;
-    const busy = state.job !== null;
-    const hadFocus = [p.start, p.cancel, p.save].includes(document.activeElement);
-    const now = busy ? p.cancel : p.start;
-    now.disabled = false;
-    if (hadFocus || busy) now.focus();
-    (busy ? p.start : p.cancel).disabled = true;
-    p.terrains.disabled = busy;
-    p.seed.disabled = busy;
-    p.save.disabled = busy || state.run.done === 0;
-  }
 
   function say(text) {
     Speech.say(text);
     Speech.endAction();
+  }
+
+  function showBusy() {
+    ExperimentView.showBusy(state.job !== null, state.run.done > 0);
   }
 
   // Started with the panel, so that its module is compiled before the first run.
@@ -178,41 +31,38 @@ const ExperimentPanel = (() => {
     if (!state.worker) state.worker = ExperimentWorker.start(onWorker, onFailure);
   }
 
-  function startJob(message) {
+  function startJob(job, message) {
     startWorker();
-    state.worker.postMessage({ ...message, interval: state.design.progressInterval });
+    state.job = job;
+    state.worker.postMessage({ ...message, csv: job === 'csv', interval: state.design.progressInterval });
+    showBusy();
   }
 
   function start() {
     if (state.job) return;
-    const p = state.parts;
     const texts = Design.texts;
-    const given = p.seed.value.trim();
+    const given = ExperimentView.fields();
     let seed = '';
-    if (given === '') {
+    if (given.seed === '') {
       // Shown, so that the run can be repeated.
       seed = state.lesson.randomSeed();
-      p.seed.value = seed;
     } else {
-      seed = texts.seedOf(given);
+      seed = texts.seedOf(given.seed);
       if (!seed) {
-        const why = texts.unusableExperimentSeed(given);
-        p.state.textContent = why;
+        const why = texts.unusableExperimentSeed(given.seed);
+        ExperimentView.showLine(why);
         say(why);
-        p.seed.focus();
-        p.seed.select();
+        ExperimentView.chooseSeed();
         return;
       }
     }
-    const terrains = texts.experimentTerrainsOf(p.terrains.value.trim());
-    p.terrains.value = String(terrains);
+    const terrains = texts.experimentTerrainsOf(given.terrains);
+    ExperimentView.fields({ terrains: String(terrains), seed });
     const separator = state.lesson.separator();
     state.run = { seed, terrains, done: 0, separator };
-    p.progress.max = terrains;
-    showView(JSON.parse(texts.idleExperimentView(terrains, separator)));
-    state.job = 'run';
-    startJob({ seed, terrains, separator, csv: false });
-    showBusy();
+    ExperimentView.showProgress(0, terrains);
+    ExperimentView.showRun(JSON.parse(texts.idleExperimentView(terrains, separator)));
+    startJob('run', { seed, terrains, separator });
   }
 
   function cancel() {
@@ -228,61 +78,56 @@ const ExperimentPanel = (() => {
     const texts = Design.texts;
     const file = texts.experimentCsvFileName(seed, done);
     state.csv = { blobs: [], file, rows: done, url: state.csv.url };
-    state.parts.progress.max = done;
-    state.parts.progress.value = 0;
-    state.parts.state.textContent = texts.csvSaving(done, file);
-    state.job = 'csv';
-    startJob({ seed, terrains: done, separator, csv: true });
-    showBusy();
+    ExperimentView.showProgress(0, done);
+    ExperimentView.showLine(texts.csvSaving(done, file));
+    startJob('csv', { seed, terrains: done, separator });
   }
 
   function download() {
     const { csv } = state;
-    const blob = new Blob(csv.blobs, { type: 'text/csv;charset=utf-8' });
+    const file = new Blob(csv.blobs, { type: 'text/csv;charset=utf-8' });
     csv.blobs = [];
     if (csv.url) URL.revokeObjectURL(csv.url);
-    csv.url = URL.createObjectURL(blob);
-    const link = state.parts.download;
-    link.href = csv.url;
-    link.download = csv.file;
-    link.click();
+    csv.url = URL.createObjectURL(file);
+    ExperimentView.download(csv.url, csv.file);
+  }
+
+  function runReported(message) {
+    const view = JSON.parse(message.view);
+    state.run.done = view.done;
+    ExperimentView.showRun(view);
+    if (!message.ended) return;
+    state.job = null;
+    showBusy();
+    say(view.speech);
+  }
+
+  function csvReported(message) {
+    if (message.lines) {
+      state.csv.blobs.push(new Blob([message.lines]));
+      ExperimentView.showProgress(message.done, state.csv.rows);
+    }
+    if (!message.ended) return;
+    const { file, rows } = state.csv;
+    let said;
+    if (message.stopped) {
+      state.csv.blobs = [];
+      said = Design.texts.csvSaveCancelled(file);
+    } else {
+      download();
+      said = Design.texts.csvWritten(rows, file);
+    }
+    // The progress bar is the run's again.
+    ExperimentView.showProgress(state.run.done, state.run.terrains);
+    ExperimentView.showLine(said);
+    state.job = null;
+    showBusy();
+    say(said);
   }
 
   function onWorker(message) {
-    const p = state.parts;
-    if (message.view) {
-      const view = JSON.parse(message.view);
-      state.run.done = view.done;
-      showView(view);
-      if (message.ended) {
-        state.job = null;
-        showBusy();
-        say(view.speech);
-      }
-      return;
-    }
-    if (message.lines) {
-      state.csv.blobs.push(new Blob([message.lines]));
-      p.progress.value = message.done;
-    }
-    if (message.ended) {
-      const { file, rows } = state.csv;
-      let said;
-      if (message.stopped) {
-        state.csv.blobs = [];
-        said = Design.texts.csvSaveCancelled(file);
-      } else {
-        download();
-        said = Design.texts.csvWritten(rows, file);
-      }
-      // The progress bar is the run's again.
-      p.progress.max = state.run.terrains;
-      p.progress.value = state.run.done;
-      p.state.textContent = said;
-      state.job = null;
-      showBusy();
-      say(said);
-    }
+    if (state.job === 'run') runReported(message);
+    else if (state.job === 'csv') csvReported(message);
   }
 
   // The worker failed (it could not start, or ran out of memory): the job
@@ -291,7 +136,7 @@ const ExperimentPanel = (() => {
     if (state.worker) state.worker.terminate();
     state.worker = null;
     state.job = null;
-    state.parts.state.textContent = reason || Design.texts.unknownFailure();
+    ExperimentView.showLine(reason || Design.texts.unknownFailure());
     showBusy();
   }
 
@@ -300,18 +145,25 @@ const ExperimentPanel = (() => {
     state.lesson = lesson;
   }
 
-  // F2 and the menu's entry: the panel shown and its first field focused.
-  function open() {
-    if (!state.panel) build();
-    startWorker();
-    state.panel.hidden = false;
-    document.body.classList.add('experimenting');
-    const first = state.job ? state.parts.cancel : state.parts.terrains;
-    first.focus();
+  // The lesson filed a profile: the class's figures anew, with only the
+  // rows new since the last time (filed profiles never change).
+  function lessonChanged() {
+    if (!ExperimentView.built()) return;
+    const figures = JSON.parse(state.lesson.classFigures(state.classShown + 1));
+    ExperimentView.showClass(figures);
+    state.classShown = figures.filed;
   }
 
-  // Whether `element` is in the panel: its keys are its own, not the window's.
-  const holds = (element) => !!state.panel && element instanceof Node && state.panel.contains(element);
+  // F2 and the menu's entry: the panel shown and focused.
+  function open() {
+    if (!ExperimentView.built()) {
+      ExperimentView.build(state.design, { start, cancel, save });
+      ExperimentView.showRun(JSON.parse(Design.texts.idleExperimentView(0, state.lesson.separator())));
+      lessonChanged();
+    }
+    startWorker();
+    ExperimentView.show(state.job !== null);
+  }
 
   // The lesson has ended: no run goes on behind it.
   function end() {
@@ -321,5 +173,7 @@ const ExperimentPanel = (() => {
     if (state.csv.url) URL.revokeObjectURL(state.csv.url);
   }
 
-  return { setUp, open, holds, lessonChanged, end };
+  return {
+    setUp, open, lessonChanged, end, holds: ExperimentView.holds,
+  };
 })();
