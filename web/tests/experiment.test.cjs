@@ -58,6 +58,11 @@ describe('the experiment panel', () => {
     assert.equal(opened.shown, true);
     assert.equal(await focused(page), 'TerrainCount');
     assert.deepEqual(opened.rule, ['?', '?', '?'], 'no figures before a run');
+    // The count field takes what the desktop's spin box takes.
+    const counts = [['', 1000], ['abc', 1000], ['12.5', 1000], ['0', 1], ['-3', 1], ['250', 250],
+      ['1000000', 1000000], ['1000001', 1000000], ['99999999999999999999', 1000000]];
+    assert.deepEqual(await page.evaluate((texts) => texts.map((text) => Design.texts.experimentTerrainsOf(text)),
+      counts.map(([text]) => text)), counts.map(([, count]) => count));
     assert.deepEqual(opened.rankCounts, Array(20).fill(0));
     assert.equal(opened.saveEnabled, false);
 
@@ -90,8 +95,9 @@ describe('the experiment panel', () => {
     const before = await pageState(page);
     await page.press('F2');
     await startRun(page, '9', 1000000);
-    await page.waitFor(() => document.getElementById('Progress').value > 0);
     assert.equal(await focused(page), 'CancelButton');
+    // Far enough for a CSV of more than one of the worker's slices (below).
+    await page.waitFor(() => document.getElementById('Progress').value >= 200000, null, 60000);
 
     // The lesson's window answers while the run goes on: a new terrain.
     await page.evaluate(() => document.getElementById('BitBtn2').click());
@@ -123,6 +129,22 @@ describe('the experiment panel', () => {
     const native = nativeExperiment('9', done, separator);
     assert.deepEqual(stopped.rankCounts, native.ranks);
     assert.deepEqual(stopped.rule, [String(done), ...native.averages]);
+
+    // "Abbrechen" stops a CSV's making too, and nothing is offered.
+    await page.evaluate(() => {
+      const make = URL.createObjectURL;
+      URL.createObjectURL = (blob) => {
+        window.caughtCsv = blob;
+        return make.call(URL, blob);
+      };
+      document.getElementById('SaveButton').click();
+      document.getElementById('CancelButton').click();
+    });
+    await ended(page);
+    const cancelled = await page.evaluate(panelState);
+    assert.equal(cancelled.state, `Speichern abgebrochen: „experiment-9-${done}.csv“ wurde nicht geschrieben.`);
+    assert.equal(await page.evaluate(() => window.caughtCsv === undefined), true, 'no file made');
+    assert.equal(cancelled.progress, done, 'the progress bar is the run\'s again');
     await assertQuiet(page);
     await page.close();
   });
