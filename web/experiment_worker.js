@@ -22,7 +22,9 @@ const ExperimentWorker = (() => {
 
     const module = GreedyModule();
     const next = new MessageChannel();
-    const job = { experiment: null, csv: false, interval: 50, stopping: false };
+    const job = {
+      experiment: null, csv: false, interval: 50, stopping: false, reported: 0, viewCost: 0,
+    };
 
     function end(message) {
       job.experiment.delete();
@@ -37,19 +39,26 @@ const ExperimentWorker = (() => {
         end(job.csv ? { stopped: true } : { view: experiment.view(true), stopped: true });
         return;
       }
+      // Each report one interval after the one before: the way back through
+      // the message loop and the last view's writing come off the slice.
+      const spent = performance.now() - job.reported + job.viewCost;
+      const budget = Math.max(1, Math.round(job.interval - spent));
       let message;
       if (job.csv) {
-        const lines = experiment.linesFor(job.interval);
+        const lines = experiment.linesFor(budget);
         message = { lines, done: experiment.done() };
       } else {
-        experiment.advanceFor(job.interval);
+        experiment.advanceFor(budget);
+        const viewFrom = performance.now();
         message = { view: experiment.view(false) };
+        job.viewCost = performance.now() - viewFrom;
       }
       if (experiment.finished()) {
         end(message);
         return;
       }
       self.postMessage(message);
+      job.reported = performance.now();
       // Through the message loop, behind a stop the page may have sent.
       next.port2.postMessage(null);
     }
@@ -65,6 +74,8 @@ const ExperimentWorker = (() => {
       job.csv = data.csv;
       job.interval = data.interval;
       job.stopping = false;
+      job.reported = performance.now();
+      job.viewCost = 0;
       slice();
     };
     self.postMessage({ ready: true });
