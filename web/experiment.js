@@ -26,13 +26,20 @@ const ExperimentPanel = (() => {
     ExperimentView.showBusy(state.job !== null, state.run.done > 0);
   }
 
-  // Started with the panel, so that its module is compiled before the first run.
+  // Started with the panel, so that its module is compiled before the first
+  // run. A browser that refuses it says why in the panel.
   function startWorker() {
-    if (!state.worker) state.worker = ExperimentWorker.start(onWorker, onFailure);
+    if (state.worker) return;
+    try {
+      state.worker = ExperimentWorker.start(onWorker, onFailure);
+    } catch (error) {
+      onFailure(error.message);
+    }
   }
 
   function startJob(job, message) {
     startWorker();
+    if (!state.worker) return;
     state.job = job;
     state.worker.postMessage({ ...message, csv: job === 'csv', interval: state.design.progressInterval });
     showBusy();
