@@ -11,6 +11,7 @@
 #include "logic/seed.h"
 #include "logic/terrain.h"
 #include "web/page_design.h"
+#include "web/page_experiment.h"
 #include "web/page_outputs.h"
 
 #include <emscripten/bind.h>
@@ -51,6 +52,13 @@ public:
     std::string StepTo(int k) { return Run([&] { demo_.StepTo(k); }); }
     std::string NewTerrain() { return Run([&] { demo_.NewTerrain(); }); }
     int ProfilesAtStake() const { return demo_.ProfilesAtStake(); }
+    std::string DecimalSeparatorInUse() const { return demo_.DecimalSeparator(); }
+    // For the experiment's panel: the class's figures, the filed profiles
+    // from `fromProfile` on (page_experiment.h).
+    std::string ClassFigures(int fromProfile) const
+    {
+        return ClassFiguresText(demo_.profiles(), fromProfile, demo_.DecimalSeparator());
+    }
     // What the greedy rule does next: { kind: "start" | "step" | "stop", cell }.
     val NextRuleMove() const
     {
@@ -121,6 +129,8 @@ EMSCRIPTEN_BINDINGS(greedy_page)
         .function("stepTo", &PageDemo::StepTo)
         .function("newTerrain", &PageDemo::NewTerrain)
         .function("profilesAtStake", &PageDemo::ProfilesAtStake)
+        .function("decimalSeparator", &PageDemo::DecimalSeparatorInUse)
+        .function("classFigures", &PageDemo::ClassFigures)
         .function("nextRuleMove", &PageDemo::NextRuleMove);
 }
 

@@ -90,7 +90,8 @@ const Design = (() => {
     read, controlFor, rgb, fontCss, textWidth, place, setPalette, captionNodes,
     get table() { return state.table; },
     // The logic's sentences and text rules: cellName, namedText,
-    // closeQuestion, lessonEnded, startAgain, seedOf, unusableSeedNotice.
+    // closeQuestion, lessonEnded, startAgain, seedOf, unusableSeedNotice, and
+    // the experiment's (web/page_experiment.cpp).
     get texts() { return state.module; },
   };
 })();

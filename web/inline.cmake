@@ -23,14 +23,32 @@ function(check_inline name text)
   endif()
 endfunction()
 
+# The page is for browsers, the sources for people: a script goes in without
+# its comment lines, blank lines and indentation, the style sheet without its
+# comments. (No script here holds a string or template over several lines.)
+function(script_without_comments text result)
+  string(REGEX REPLACE "\n[ ]*//[^\n]*" "" text "\n${text}")
+  string(REGEX REPLACE "\n[ \n]+" "\n" text "${text}")
+  string(REGEX REPLACE "^\n" "" text "${text}")
+  set(${result} "${text}" PARENT_SCOPE)
+endfunction()
+
+function(style_without_comments text result)
+  string(REGEX REPLACE "/\\*[^*]*\\*+([^/*][^*]*\\*+)*/" "" text "${text}")
+  string(REGEX REPLACE "\n[ \n]+" "\n" text "${text}")
+  set(${result} "${text}" PARENT_SCOPE)
+endfunction()
+
 file(READ ${TEMPLATE} page)
 file(READ ${STYLE} style)
+style_without_comments("${style}" style)
 file(READ ${MODULE} module)
 check_inline(${MODULE} "${module}")
 
 set(scripts "")
 foreach(script IN LISTS SCRIPTS)
   file(READ ${script} text)
+  script_without_comments("${text}" text)
   check_inline(${script} "${text}")
   string(APPEND scripts "<script>\n${text}</script>\n")
 endforeach()

@@ -8,7 +8,7 @@
 const Keys = (() => {
   const state = {
     rules: [],         // { matches(event), where: Set of focus kinds, button }
-    idle: () => false, // true while keys go to no control
+    idle: () => false, // true while keys go to no control of the window (given the key's event)
   };
 
   function takesFocus(element) {
@@ -64,7 +64,7 @@ const Keys = (() => {
   }
 
   function onKey(event) {
-    if (state.idle()) return;
+    if (state.idle(event)) return;
     if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
       event.preventDefault();
       moveFocus(!event.shiftKey);
@@ -78,7 +78,7 @@ const Keys = (() => {
     if (!rule.button.disabled) rule.button.click();
   }
 
-  // Follows `rules` (the design's) from now on, except while `idle()`.
+  // Follows `rules` (the design's) from now on, except for a key where `idle(event)`.
   function start(rules, idle) {
     state.idle = idle;
     state.rules = rules.map((rule) => ({

@@ -35,6 +35,7 @@ const Page = (() => {
 
   function end() {
     state.ended = true;
+    ExperimentPanel.end();
     if (state.demo) state.demo.delete();
     state.demo = null;
     Fit.stop();
@@ -51,8 +52,10 @@ const Page = (() => {
       if (seed) return seed;
       Fit.showNotice(Design.texts.unusableSeedNotice(given));
     }
-    return crypto.getRandomValues(new BigUint64Array(1))[0].toString();
+    return randomSeed();
   }
+
+  const randomSeed = () => crypto.getRandomValues(new BigUint64Array(1))[0].toString();
 
   // The decimal separator the browser's language writes, as the desktop
   // takes its regional settings'; the logic decides what it uses of it.
@@ -84,7 +87,10 @@ const Page = (() => {
     const stepTo = (k) => act('stepTo', k);
     const form = Controls.build(table, {
       closeButton: pressClose,
-      newTerrainButton: () => act('newTerrain'),
+      newTerrainButton: () => {
+        act('newTerrain');
+        ExperimentPanel.lessonChanged();
+      },
       startButton: startWalk,
     });
     Board.build(Controls.elementNamed(table.board.parent), stepTo);
@@ -97,10 +103,22 @@ const Page = (() => {
       else if (move.kind === 'step') stepTo(move.cell);
       return move.kind !== 'stop';
     };
-    // The experiment has a window on the desktop and no panel here: its
-    // entry is left out of the page's menu.
-    Menu.build(table.contextMenu, { ruleStep: ruleMove, ruleToEnd: () => Menu.runToEnd(ruleMove) }, idle);
-    Keys.start(table.keyRules, () => idle() || Menu.isOpen());
+    // The experiment: a panel under the window, the lesson going on beside it.
+    ExperimentPanel.setUp(table.experiment, {
+      separator: () => {
+        useLanguageSeparator();
+        return state.demo.decimalSeparator();
+      },
+      classFigures: (from) => state.demo.classFigures(from),
+      randomSeed,
+    });
+    Menu.build(table.contextMenu, {
+      ruleStep: ruleMove,
+      ruleToEnd: () => Menu.runToEnd(ruleMove),
+      experiment: ExperimentPanel.open,
+    }, idle);
+    // Keys in the experiment's panel are the panel's.
+    Keys.start(table.keyRules, (event) => idle() || Menu.isOpen() || ExperimentPanel.holds(event.target));
     // A press on the window's face keeps the focus where it is.
     form.addEventListener('mousedown', (event) => {
       if (!event.target.closest('button, [tabindex]')) event.preventDefault();

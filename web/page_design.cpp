@@ -2,6 +2,7 @@
 
 #include "logic/terrain.h"
 #include "web/json_text.h"
+#include "web/page_experiment.h"
 
 #include <optional>
 #include <string>
@@ -273,7 +274,8 @@ std::string DesignText()
         .With("resultGap", form::ResultGap)
         .With("keyRules", ArrayOf(form::KeyRules(), [](const form::KeyRule& rule) { return ValueOf(rule); }))
         .With("question", QuestionObject())
-        .With("contextMenu", ContextMenuObject());
+        .With("contextMenu", ContextMenuObject())
+        .With("experiment", ExperimentDesignJson());
     return design.Written();
 }
 

@@ -113,7 +113,7 @@ async function openPage({
       return [
         ...heard.errors.map((error) => `error: ${error}`),
         ...heard.console.map((message) => `console ${message}`),
-        ...heard.requests.filter((request) => request !== url && !request.startsWith('data:'))
+        ...heard.requests.filter((request) => request !== url && !request.startsWith('data:') && !request.startsWith('blob:'))
           .map((request) => `request: ${request}`),
         ...(await tab.cookies()).map((cookie) => `cookie: ${cookie}`),
         ...(stored > 0 ? [`${stored} items stored`] : []),

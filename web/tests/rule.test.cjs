@@ -82,7 +82,7 @@ describe('the greedy rule', () => {
     await page.close();
   });
 
-  it('the context menu offers both, moves by Enter and gives the focus back on Esc', async () => {
+  it('the context menu offers both (and the experiment), moves by Enter and gives the focus back on Esc', async () => {
     const states = ruleStates();
     const page = await openPage({ query: `seed=${seed}` });
     await openMenuOn(page, 'GroupBox1');
@@ -96,7 +96,7 @@ describe('the greedy rule', () => {
     });
     assert.deepEqual(menu, {
       shown: true,
-      entries: [['Regel: ein Schritt', 'F5'], ['Regel: bis zum Ende', 'F6']],
+      entries: [['Regel: ein Schritt', 'F5'], ['Regel: bis zum Ende', 'F6'], ['Experiment …', 'F2']],
       focused: 'Regel: ein SchrittF5',
     });
     await page.press('Enter');

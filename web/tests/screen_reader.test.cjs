@@ -2,11 +2,14 @@
 // (the DevTools protocol) and from the page's changes at the moment an action
 // ends: grid cells named with their column, only written rows, one sentence
 // for a new terrain that no flood of changes holds back, the close question
-// as an alert with its text and focused button, the lesson's end.
+// as an alert with its text and focused button, the lesson's end, the
+// experiment's panel.
 
 const assert = require('node:assert/strict');
 const { after, describe, it } = require('node:test');
-const { assertQuiet, closeBrowser, nativeGame, openPage } = require('./support.cjs');
+const {
+  assertQuiet, closeBrowser, nativeExperiment, nativeGame, openPage,
+} = require('./support.cjs');
 
 after(closeBrowser);
 
@@ -206,6 +209,39 @@ describe('the close question and the end for a screen reader', () => {
     const { page } = opened;
     await page.click('#BitBtn1');
     assert.deepEqual(await names(page, '[role=alert]', 'heading'), ['Greedy-Algorithmus wurde beendet.']);
+    await assertQuiet(opened);
+  });
+});
+
+describe('the experiment\'s panel for a screen reader', () => {
+  it('names its fields and progress, reads its tables by their headers and the chart in words', async () => {
+    const opened = await openPage({ query: 'seed=7' });
+    const { page } = opened;
+    const native = nativeExperiment('5', 40, ',');
+    await page.keyboard.press('F2');
+    await page.fill('#TerrainCount', '40');
+    await page.fill('#SeedEdit', '5');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.getElementById('StateText').textContent.startsWith('Fertig'));
+
+    assert.deepEqual(await names(page, '#ExperimentWindow', 'spinbutton'), ['Anzahl der Gelände:']);
+    assert.deepEqual(await names(page, '#ExperimentWindow', 'textbox'), ['Startwert:']);
+    assert.deepEqual(await names(page, '#ExperimentWindow', 'progressbar'), ['Fortschritt']);
+    assert.deepEqual(await names(page, '#ExperimentWindow', 'table'),
+      ['Wie oft endete die Regel auf dem höchsten, zweithöchsten, … Feld?', 'Regel und Klasse',
+        'Abgelegte Profile der Klasse']);
+    assert.deepEqual(await names(page, '#RankTable', 'columnheader'), ['Rang', 'Gelände', 'Anteil']);
+    const classes = await names(page, '#RankTable', 'rowheader');
+    assert.equal(classes.length, 20);
+    assert.deepEqual([classes[0], classes[19]], ['1', '20 und tiefer']);
+    const counts = (await names(page, '#RankTable', 'cell')).filter((name, at) => at % 2 === 0).map(Number);
+    assert.deepEqual(counts, native.ranks);
+    assert.deepEqual(await names(page, '#ComparisonTable', 'rowheader'),
+      ['Gelände bzw. Profile', 'Durchschnittlicher Abstand', 'Durchschnittlich erreicht']);
+    // The chart is one picture told in words: each class with its count.
+    const [chart] = await names(page, '#ExperimentWindow', 'image');
+    assert.ok(chart.startsWith('Rang des Endfelds, 1 ist das höchste Feld. Rang 1: '), chart);
+    assert.equal((chart.match(/ Rang /g) || []).length, 20);
     await assertQuiet(opened);
   });
 });

@@ -101,6 +101,29 @@ function nativeGame(seed, separator, actions) {
   return states;
 }
 
+// The experiment over `terrains` terrains of `seed` in the native build: its
+// CSV lines (without the header) and its summary's counts and averages.
+function nativeExperiment(seed, terrains, separator) {
+  if (!gameScript || !fs.existsSync(gameScript)) {
+    throw new Error(`GREEDY_NATIVE_GAME_SCRIPT names no native game program: ${gameScript}`);
+  }
+  const script = path.join(folder, `experiment-${process.pid}-${Date.now()}.txt`);
+  const output = `${script}.out`;
+  fs.writeFileSync(script, `experiment ${seed} ${terrains} ${separator}\n`);
+  childProcess.execFileSync(gameScript, [script, output]);
+  const lines = fs.readFileSync(output, 'utf8').split('\n').filter((line) => line !== '' && !line.startsWith('> '));
+  const field = (name) => lines.find((line) => line.startsWith(`${name} `)).slice(name.length + 1);
+  const [done, , peaks, , steps] = field('summary').split(' ').map(Number);
+  return {
+    rows: lines.filter((line) => /^\d+;/.test(line)),
+    terrains: done,
+    peaks,
+    steps,
+    ranks: field('ranks').split(' ').map(Number),
+    averages: field('averages').split(' '),
+  };
+}
+
 // The same parts as read from the page.
 async function pageState(session) {
   return session.evaluate(() => {
@@ -154,5 +177,6 @@ async function said(session) {
 }
 
 module.exports = {
-  assertQuiet, closeBrowser, engineName, focused, launch, nativeGame, openPage, pageState, pageUrl, said,
+  assertQuiet, closeBrowser, engineName, focused, launch, nativeExperiment, nativeGame, openPage, pageState, pageUrl,
+  said,
 };

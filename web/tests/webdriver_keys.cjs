@@ -6,7 +6,7 @@ const SpecialKeys = {
   Tab: '\uE004', Enter: '\uE006', NumpadEnter: '\uE007', Shift: '\uE008', Control: '\uE009', Alt: '\uE00A',
   Escape: '\uE00C', Space: '\uE00D', PageUp: '\uE00E', PageDown: '\uE00F', End: '\uE010', Home: '\uE011',
   ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015',
-  F5: '\uE035', F6: '\uE036',
+  F2: '\uE032', F5: '\uE035', F6: '\uE036',
 };
 
 function webDriverKey(name) {
