@@ -682,6 +682,13 @@ void SoakTest::randomSession()
         }
         ++sent;
         QCoreApplication::processEvents();
+        // QTest hands its events to notify() directly, outside any event
+        // loop, so what the handlers leave to deleteLater (Qt's layouts
+        // start and drop an animation whenever the window lays itself out)
+        // would wait for a loop that never comes, and the queue every later
+        // event passes through would grow with the run. A running program's
+        // loop deletes them here.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         recent_.push_back(QStringLiteral("%1: %2").arg(event_).arg(what));
         if (recent_.size() > static_cast<std::size_t>(FullCheckInterval))
             recent_.pop_front();
