@@ -610,7 +610,9 @@ void SoakTest::CheckCell(CellNo k)
         || !Shows(numbers_[k]->text(), numberTexts_[k], [k] { return QStringLiteral("CellLabel%1").arg(k); }))
         return;
     const QColor colour = k == StartCell && e.visited[k] ? QColor(0, 128, 0) : QColor(255, 0, 0);
-    QCOMPARE(panels_[k]->palette().color(QPalette::WindowText), colour);
+    const QColor shown = panels_[k]->palette().color(QPalette::WindowText);
+    if (shown != colour)
+        QFAIL(qPrintable(QStringLiteral("CellPanel%1 is %2, expected %3").arg(k).arg(shown.name(), colour.name())));
 }
 
 // The step table's row: filled with the step to the path's cell, or empty
