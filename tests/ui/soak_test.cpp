@@ -1,11 +1,15 @@
 // A long random session with the real window: mouse clicks where hit-testing
-// decides the receiver, and keys sent to whatever has the focus. After every
-// event the whole visible state is compared with what the test itself worked
-// out from the terrains it handed in and the events it saw take effect.
+// decides the receiver, and keys sent to whatever has the focus. The visible
+// state is compared with what the test itself worked out from the terrains it
+// handed in and the events it saw take effect: after every event whatever an
+// event can change (the board's buttons, the labels, the ends of the tables)
+// and the cell it reached, and all of it, cell by cell and row by row, after
+// every new terrain, every FullCheckInterval events and at the end.
 //
 // The seed is printed first; SOAK_SEED=<seed> replays a run, SOAK_EVENTS=<n>
 // changes its length.
 
+#include "soak_expectation.h"
 #include "support/reference_averages.h"
 #include "support/settings.h"
 #include "support/test_window.h"
@@ -43,6 +47,12 @@ using namespace greedy::testing;
 
 namespace {
 
+// Reading every height, list item and table row costs far more than the
+// event itself, most of all under the sanitizers; what an event did not
+// reach is read at this interval, and the log of a failure names every event
+// since the last such reading.
+constexpr long FullCheckInterval = 16;
+
 // Both refuse a value they cannot use (std::invalid_argument).
 std::uint64_t SeedFromEnvironment()
 {
@@ -51,138 +61,17 @@ std::uint64_t SeedFromEnvironment()
 
 long EventsFromEnvironment() { return CountSetting("SOAK_EVENTS", SOAK_EVENTS); }
 
-// Terrains of several shapes, so that ties of the extremes, a terrain of
-// zeros (maximum 0) and the outer heights 0 and 100000 all turn up. Keeps
-// every terrain it handed out so that the test can compare the window with it.
-class SoakHeights final : public HeightSource {
-public:
-    explicit SoakHeights(std::uint64_t seed) : random_(seed) {}
-
-    Height NextHeight() override
-    {
-        if (next_ == 0)
-            Draw();
-        const Height height = terrains_.back()[static_cast<std::size_t>(next_)];
-        next_ = (next_ + 1) % CellCount;
-        return height;
-    }
-
-    const std::vector<Height>& Latest() const { return terrains_.back(); }
-    std::size_t Count() const { return terrains_.size(); }
-
-private:
-    void Draw()
-    {
-        std::vector<Height> heights(CellCount);
-        auto uniform = [this](Height low, Height high) {
-            return std::uniform_int_distribution<Height>(low, high)(random_);
-        };
-        const int shape = static_cast<int>(uniform(0, 99));
-        if (shape < 65) {
-            for (Height& h : heights)
-                h = uniform(0, HeightLimit);
-        } else if (shape < 80) { // few distinct heights: many cells share both extremes
-            for (Height& h : heights)
-                h = uniform(0, 3);
-        } else if (shape < 88) { // the outer heights sprinkled over a random terrain
-            for (Height& h : heights) {
-                const Height kind = uniform(0, 9);
-                h = kind == 0 ? 0 : kind == 1 ? HeightLimit : uniform(0, HeightLimit);
-            }
-        } else if (shape < 94) {
-            heights.assign(CellCount, uniform(0, HeightLimit));
-        } else if (shape < 97) {
-            heights.assign(CellCount, 0);
-        } else {
-            heights.assign(CellCount, HeightLimit);
-        }
-        terrains_.push_back(std::move(heights));
-    }
-
-    std::mt19937_64 random_;
-    std::vector<std::vector<Height>> terrains_;
-    int next_ = 0;
-};
-
-QString Number(long long value) { return QString::number(value); }
-
-// The eight cells around k that exist on the board.
-std::vector<CellNo> RealNeighbours(CellNo k)
+// Fails the running test where `shown` is not `wanted`; `where` names the
+// control, worked out only for the message of a failure.
+template <typename Where>
+bool Shows(const QString& shown, const QString& wanted, Where where)
 {
-    std::vector<CellNo> cells;
-    const int row = (k - 1) / 16;
-    const int column = (k - 1) % 16;
-    for (int dRow = -1; dRow <= 1; ++dRow) {
-        for (int dColumn = -1; dColumn <= 1; ++dColumn) {
-            const int r = row + dRow;
-            const int c = column + dColumn;
-            if ((dRow != 0 || dColumn != 0) && r >= 0 && r < 16 && c >= 0 && c < 16)
-                cells.push_back(16 * r + c + 1);
-        }
-    }
-    return cells;
+    if (shown == wanted)
+        return true;
+    QTest::qFail(qPrintable(QStringLiteral("%1 shows \"%2\", expected \"%3\"").arg(where(), shown, wanted)), __FILE__,
+                 __LINE__);
+    return false;
 }
-
-// What the test expects on the board and in the tables, updated only from
-// effects it has seen and checked.
-struct Expected {
-    std::array<Height, CellCount + 1> heights{};
-    Height max = 0;
-    Height min = 0;
-    std::array<bool, CellCount + 1> visited{};
-    std::vector<CellNo> path; // path[0] is the start cell once a walk runs
-    std::array<bool, CellCount + 1> offered{}; // the unvisited neighbours of the last cell
-    QString label1 = QStringLiteral("noch nicht gestartet");
-
-    struct Profile {
-        Height max;
-        std::optional<Height> reached; // none when no walk was started
-    };
-    std::vector<Profile> filed;
-    ReferenceAverages averages;
-    QString averageDistance = QStringLiteral("?");
-    QString averagePercent = QStringLiteral("?");
-
-    bool Started() const { return !path.empty(); }
-    bool Offered(CellNo k) const { return offered[k]; }
-
-    void NewTerrain(const std::vector<Height>& terrain)
-    {
-        for (CellNo k = 1; k <= CellCount; ++k)
-            heights[k] = terrain[static_cast<std::size_t>(k - 1)];
-        max = *std::max_element(terrain.begin(), terrain.end());
-        min = *std::min_element(terrain.begin(), terrain.end());
-        visited.fill(false);
-        offered.fill(false);
-        path.clear();
-    }
-
-    void Reach(CellNo k)
-    {
-        path.push_back(k);
-        visited[k] = true;
-        offered.fill(false);
-        for (const CellNo n : RealNeighbours(k))
-            offered[n] = !visited[n];
-    }
-
-    // `max` and `reached` as the window showed them before the profile closed.
-    void File(std::optional<Height> reached, Height shownMax, const QString& separator)
-    {
-        filed.push_back({shownMax, reached});
-        averages.File(reached, shownMax);
-        averageDistance = QString::fromStdString(averages.DistanceText(separator.toStdString()));
-        averagePercent = QString::fromStdString(averages.PercentText(separator.toStdString()));
-    }
-
-    QStringList FiledRow(int r, const QString& separator) const
-    {
-        const Profile& profile = filed[static_cast<std::size_t>(r - 1)];
-        const double percent = ReferenceAverages::Percent(profile.reached, profile.max);
-        return {Number(r), Number(profile.max),
-                QString::fromStdString(FixedPointText(percent, 2, separator.toStdString())) + QStringLiteral(" %")};
-    }
-};
 
 // What an event should do, judged from its receiver before it is sent.
 struct Action {
@@ -218,14 +107,18 @@ private:
     Action ExpectFromKey(QWidget* focus, Qt::Key key) const;
     void SendRandomEvent(Action& expected, QString& what);
     void TakeEffect(const Action& expected, const QString& what);
-    void CheckState();
+    // What any event may change, and the cell `reached` (0: none).
+    void CheckState(CellNo reached);
+    void CheckEverything();
+    void CheckCell(CellNo k);
+    void CheckStepRow(int row);
     void CheckFiledRow(int r);
 
     std::mt19937_64 random_;
     std::unique_ptr<SoakHeights> heights_;
     std::unique_ptr<MainWindow> form_;
     QString separator_;
-    Expected expected_;
+    SoakExpectation expected_;
     // Read from the window after the last event (and checked there): the
     // maximum and the height of the cell reached last, none before a walk.
     struct {
@@ -240,6 +133,7 @@ private:
     std::size_t longestWalk_ = 0;
     std::deque<QString> recent_;
     QStringList modalTexts_;
+    std::array<QString, CellCount + 1> numberTexts_; // 0..256, made once
 
     QList<QAbstractButton*> allButtons_;
     std::array<ui::CellButton*, CellCount + 1> buttons_{};
@@ -454,79 +348,58 @@ void SoakTest::CheckFiledRow(int r)
     QCOMPARE(row, expected_.FiledRow(r, separator_));
 }
 
-void SoakTest::CheckState()
+void SoakTest::CheckState(CellNo reached)
 {
     MainWindow& form = *form_;
-    const Expected& e = expected_;
+    const SoakExpectation& e = expected_;
     QVERIFY2(form.isVisible(), "the window closed");
-    QVERIFY2(modalTexts_.isEmpty(), qPrintable(QStringLiteral("a message box appeared: ") + modalTexts_.join('|')));
+    if (!modalTexts_.isEmpty())
+        QFAIL(qPrintable(QStringLiteral("a message box appeared: ") + modalTexts_.join('|')));
     // No click still to come that the next event would be blamed for.
     QCOMPARE(ButtonsHeldDown(allButtons_), QStringList());
 
-    // The terrain: the heights handed in, on the board, in ListBox1 and StringGrid1.
-    QCOMPARE(lists_[0]->count(), CellCount);
-    for (CellNo k = 1; k <= CellCount; ++k) {
-        const QString height = Number(e.heights[k]);
-        QCOMPARE(ShownHeight(*buttons_[k], *panels_[k]), height);
-        QCOMPARE(lists_[0]->item(k - 1)->text(), height);
-        QCOMPARE(models_[0]->index(k - 1, 0).data().toString(), Number(k));
-        QCOMPARE(models_[0]->index(k - 1, 1).data().toString(), height);
-        QCOMPARE(numbers_[k]->text(), Number(k));
-    }
-    QStringList highest;
-    QStringList lowest;
-    for (CellNo k = 1; k <= CellCount; ++k) {
-        if (e.heights[k] == e.max)
-            highest << Number(k);
-        if (e.heights[k] == e.min)
-            lowest << Number(k);
-    }
-    QCOMPARE(ListItems(lists_[1]), highest);
-    QCOMPARE(ListItems(lists_[2]), lowest);
-    QCOMPARE(labels_[2]->text(), Number(e.max));
-    QCOMPARE(labels_[3]->text(), Number(e.min));
-    QCOMPARE(statusMax_->text(), Number(e.max));
-    QCOMPARE(statusMin_->text(), Number(e.min));
-
     // The board: visited cells uncovered, exactly the unvisited real
-    // neighbours of the last cell offered, the start cell green while walked.
+    // neighbours of the last cell offered.
     for (CellNo k = 1; k <= CellCount; ++k) {
-        QPushButton* button = buttons_[k];
-        QVERIFY2(button->isHidden() == e.visited[k],
-                 qPrintable(QStringLiteral("cell %1 %2").arg(k).arg(e.visited[k] ? "covered again" : "uncovered")));
-        QVERIFY2(button->isEnabled() == e.Offered(k),
-                 qPrintable(QStringLiteral("cell %1 %2").arg(k).arg(e.Offered(k) ? "not offered" : "offered")));
-        const QColor colour = k == StartCell && e.visited[k] ? QColor(0, 128, 0) : QColor(255, 0, 0);
-        QCOMPARE(panels_[k]->palette().color(QPalette::WindowText), colour);
+        const QPushButton* button = buttons_[k];
+        if (button->isHidden() != e.visited[k])
+            QFAIL(qPrintable(QStringLiteral("cell %1 %2").arg(k).arg(e.visited[k] ? "covered again" : "uncovered")));
+        if (button->isEnabled() != e.Offered(k))
+            QFAIL(qPrintable(QStringLiteral("cell %1 %2").arg(k).arg(e.Offered(k) ? "not offered" : "offered")));
     }
+    if (reached != 0)
+        CheckCell(reached);
+    CheckCell(StartCell); // green while walked
+    if (QTest::currentTestFailed())
+        return;
 
-    // The step table: rows 1..StepNo-1 filled with the path, the rest empty.
+    // The step table's ends: the row of the last cell reached and the first
+    // empty one after it.
     QCOMPARE(models_[1]->rowCount(), 256);
-    for (int row = 1; row <= 256; ++row) {
-        QStringList texts;
-        for (int column = 0; column < 3; ++column)
-            texts << models_[1]->index(row - 1, column).data().toString();
-        if (row <= static_cast<int>(e.path.size())) {
-            const CellNo k = e.path[static_cast<std::size_t>(row - 1)];
-            QCOMPARE(texts, (QStringList{Number(row), Number(k), Number(e.heights[k])}));
-        } else {
-            QCOMPARE(texts, (QStringList{QString(), QString(), QString()}));
-        }
-    }
-    if (e.Started())
-        QCOMPARE(models_[1]->index(0, 1).data().toString(), QStringLiteral("120"));
+    const int steps = static_cast<int>(e.path.size());
+    if (steps > 0)
+        CheckStepRow(steps);
+    if (steps < 256)
+        CheckStepRow(steps + 1);
+    if (QTest::currentTestFailed())
+        return;
     shown_.max = labels_[2]->text().toLongLong();
     shown_.reached.reset();
     if (e.Started())
-        shown_.reached = models_[1]->index(static_cast<int>(e.path.size()) - 1, 2).data().toString().toLongLong();
+        shown_.reached = models_[1]->index(steps - 1, 2).data().toString().toLongLong();
 
     QCOMPARE(startButton_->isEnabled(), !e.Started());
     QCOMPARE(labels_[1]->text(), e.label1);
+    QCOMPARE(labels_[2]->text(), e.maxText);
+    QCOMPARE(labels_[3]->text(), e.minText);
+    QCOMPARE(statusMax_->text(), e.maxText);
+    QCOMPARE(statusMin_->text(), e.minText);
     if (e.Started()) {
-        const Height reached = e.heights[e.path.back()];
-        QCOMPARE(labels_[4]->text(), Number(e.max - reached));
+        const Height reachedHeight = e.heights[e.path.back()];
+        QCOMPARE(labels_[4]->text(), Number(e.max - reachedHeight));
         QCOMPARE(labels_[5]->text(),
-                 QString::fromStdString(FixedPointText(ReferenceAverages::Percent(reached, e.max), 2, separator_.toStdString()))
+                 QString::fromStdString(
+                     FixedPointText(ReferenceAverages::Percent(reachedHeight, e.max), 2, separator_.toStdString()))
                      + QStringLiteral(" %"));
     } else {
         QCOMPARE(labels_[4]->text(), QStringLiteral("?"));
@@ -546,6 +419,77 @@ void SoakTest::CheckState()
         QCOMPARE(models_[2]->index(filed, 0).data().toString(), QString());
     QCOMPARE(labels_[6]->text(), e.averageDistance);
     QCOMPARE(labels_[7]->text(), e.averagePercent);
+}
+
+// Everything the window shows: the heights handed in on the board, in
+// ListBox1 and StringGrid1, the extremes' cells in ListBox2 and ListBox3,
+// every cell and every row of the step table.
+void SoakTest::CheckEverything()
+{
+    CheckState(0);
+    if (QTest::currentTestFailed())
+        return;
+    const SoakExpectation& e = expected_;
+    QCOMPARE(lists_[0]->count(), CellCount);
+    for (CellNo k = 1; k <= CellCount; ++k) {
+        CheckCell(k);
+        const QString& height = e.heightTexts[k];
+        if (!Shows(lists_[0]->item(k - 1)->text(), height, [k] { return QStringLiteral("ListBox1 item %1").arg(k); })
+            || !Shows(models_[0]->index(k - 1, 0).data().toString(), numberTexts_[k],
+                      [k] { return QStringLiteral("StringGrid1 row %1, column 0").arg(k); })
+            || !Shows(models_[0]->index(k - 1, 1).data().toString(), height,
+                      [k] { return QStringLiteral("StringGrid1 row %1, column 1").arg(k); })
+            || QTest::currentTestFailed())
+            return;
+    }
+    QStringList highest;
+    QStringList lowest;
+    for (CellNo k = 1; k <= CellCount; ++k) {
+        if (e.heights[k] == e.max)
+            highest << numberTexts_[k];
+        if (e.heights[k] == e.min)
+            lowest << numberTexts_[k];
+    }
+    QCOMPARE(ListItems(lists_[1]), highest);
+    QCOMPARE(ListItems(lists_[2]), lowest);
+    for (int row = 1; row <= 256; ++row) {
+        CheckStepRow(row);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    if (e.Started())
+        QCOMPARE(models_[1]->index(0, 1).data().toString(), QStringLiteral("120"));
+}
+
+// Cell k: its height where it shows, its number, its colour (the start cell
+// green while walked).
+void SoakTest::CheckCell(CellNo k)
+{
+    const SoakExpectation& e = expected_;
+    if (!Shows(ShownHeight(*buttons_[k], *panels_[k]), e.heightTexts[k],
+               [k] { return QStringLiteral("cell %1's height").arg(k); })
+        || !Shows(numbers_[k]->text(), numberTexts_[k], [k] { return QStringLiteral("CellLabel%1").arg(k); }))
+        return;
+    const QColor colour = k == StartCell && e.visited[k] ? QColor(0, 128, 0) : QColor(255, 0, 0);
+    const QColor shown = panels_[k]->palette().color(QPalette::WindowText);
+    if (shown != colour)
+        QFAIL(qPrintable(QStringLiteral("CellPanel%1 is %2, expected %3").arg(k).arg(shown.name(), colour.name())));
+}
+
+// The step table's row: filled with the step to the path's cell, or empty
+// past the last step.
+void SoakTest::CheckStepRow(int row)
+{
+    const SoakExpectation& e = expected_;
+    const bool filled = row <= static_cast<int>(e.path.size());
+    const CellNo k = filled ? e.path[static_cast<std::size_t>(row - 1)] : 0;
+    const std::array<QString, 3> wanted = filled ? std::array{numberTexts_[row], numberTexts_[k], e.heightTexts[k]}
+                                                 : std::array<QString, 3>{};
+    for (int column = 0; column < 3; ++column) {
+        if (!Shows(models_[1]->index(row - 1, column).data().toString(), wanted[static_cast<std::size_t>(column)],
+                   [row, column] { return QStringLiteral("StringGrid2 row %1, column %2").arg(row).arg(column); }))
+            return;
+    }
 }
 
 void SoakTest::randomSession()
@@ -580,9 +524,11 @@ void SoakTest::randomSession()
     modalWatch.start(50);
 
     QCOMPARE(heights_->Count(), std::size_t{1});
+    for (int n = 0; n <= CellCount; ++n)
+        numberTexts_[n] = Number(n);
     expected_.NewTerrain(heights_->Latest());
     terrainsSeen_ = 1;
-    CheckState();
+    CheckEverything();
     QVERIFY(!QTest::currentTestFailed());
 
     QElapsedTimer clock;
@@ -599,12 +545,25 @@ void SoakTest::randomSession()
         }
         ++sent;
         QCoreApplication::processEvents();
+        // QTest hands its events to notify() directly, outside any event
+        // loop, so what the handlers leave to deleteLater (Qt's layouts
+        // start and drop an animation whenever the window lays itself out)
+        // would wait for a loop that never comes, and the queue every later
+        // event passes through would grow with the run. A running program's
+        // loop deletes them here.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         recent_.push_back(QStringLiteral("%1: %2").arg(event_).arg(what));
-        if (recent_.size() > 12)
+        if (recent_.size() > static_cast<std::size_t>(FullCheckInterval))
             recent_.pop_front();
         TakeEffect(expected, what);
-        if (!QTest::currentTestFailed())
-            CheckState();
+        // The window did what was expected, if anything: a new terrain
+        // changed all it shows, a start or a step the cell it reached.
+        if (!QTest::currentTestFailed()) {
+            if (expected.kind == Action::NewTerrain || sent % FullCheckInterval == 0 || sent == events)
+                CheckEverything();
+            else
+                CheckState(expected.kind == Action::Start ? StartCell : expected.kind == Action::Step ? expected.cell : 0);
+        }
         if (QTest::currentTestFailed()) {
             qWarning("soak seed %llu failed at event %ld; the last events were:",
                      static_cast<unsigned long long>(seed), event_);
