@@ -14,7 +14,6 @@
 // tests' (web/tests/support.cjs; make test installs the driver from their
 // lockfile). GREEDY_CHROMIUM names another browser than /usr/bin/chromium.
 
-const childProcess = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 
@@ -26,21 +25,7 @@ process.env.GREEDY_PAGE = pagePath;
 process.env.GREEDY_ENGINE = 'chromium';
 const { closeBrowser, openPage } = require('../web/tests/support.cjs');
 
-function commit() {
-  try {
-    const run = (args) => childProcess.execFileSync('git', args, { encoding: 'utf8' }).trim();
-    return run(['rev-parse', '--short=12', 'HEAD']) + (run(['status', '--porcelain', '--untracked-files=no']) ? '-dirty' : '');
-  } catch {
-    return 'unknown';
-  }
-}
-
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
-const ms = (value) => `${value.toFixed(1)} ms`;
+const { commit, median, ms } = require('./figures.cjs');
 
 // In the page: starts a run of `count` terrains and resolves, once the
 // panel's state line tells its end, with the times (from the click) at which

@@ -14,7 +14,6 @@
 // DevTools protocol's Emulation.setCPUThrottlingRate) and trace it, so that
 // its figures are the page's work and not the driver's round trips.
 
-const childProcess = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 
@@ -25,22 +24,8 @@ const rates = (process.argv[5] || '1,6').split(',').map(Number);
 process.env.GREEDY_PAGE = pagePath;
 const { closeBrowser, launch, pageUrl } = require('../web/tests/support.cjs');
 
-function commit() {
-  try {
-    const run = (args) => childProcess.execFileSync('git', args, { encoding: 'utf8' }).trim();
-    return run(['rev-parse', '--short=12', 'HEAD']) + (run(['status', '--porcelain', '--untracked-files=no']) ? '-dirty' : '');
-  } catch {
-    return 'unknown';
-  }
-}
-
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
+const { commit, median, ms } = require('./figures.cjs');
 const quantile = (values, q) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(q * values.length))];
-const ms = (value) => `${value.toFixed(1)} ms`;
 const spread = (values) => `median ${ms(median(values))}, 90 % ${ms(quantile(values, 0.9))}, max ${ms(Math.max(...values))}`;
 
 // Run in the page before its scripts: a mark in the task after the frame
