@@ -15,7 +15,9 @@
 // its figures are the page's work and not the driver's round trips.
 
 const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
+const { fileURLToPath, pathToFileURL } = require('node:url');
 
 const pagePath = path.resolve(process.argv[2] || 'build-web/greedy-algorithmus.html');
 const openings = Number(process.argv[3] || 21);
@@ -42,29 +44,53 @@ function markFirstTerrainPainted() {
 
 // The page in a fresh context, its main thread slowed `rate` times from
 // before the page's first script.
-async function openThrottled(browser, rate, query, initScript) {
+async function openThrottled(browser, rate, query, initScript, url = pageUrl) {
   const context = await browser.newContext({ viewport: { width: 1920, height: 1080 }, locale: 'de-DE' });
   if (initScript) await context.addInitScript(initScript);
   const page = await context.newPage();
   const session = await context.newCDPSession(page);
   await session.send('Emulation.setCPUThrottlingRate', { rate });
-  await page.goto(`${pageUrl}?${query}`);
+  await page.goto(`${url}?${query}`);
   await page.waitForSelector('body[data-ready]', { state: 'attached' });
   return { page, context };
 }
 
+// The floor under the opening: the same file, read and its scripts
+// compiled, with the page's start-up replaced by the ready signal, so that
+// nothing of the page's own runs. The opening less this is the page's work.
+function floorPage() {
+  const text = fs.readFileSync(fileURLToPath(pageUrl), 'utf8');
+  const start = 'Page.start();';
+  if (text.split(start).length !== 2) throw new Error(`the page does not call ${start} once`);
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'greedy-floor-')), 'floor.html');
+  fs.writeFileSync(file, text.replace(start, "document.body.dataset.ready = 'true';"));
+  return pathToFileURL(file).href;
+}
+
+// Navigation start to the mark after the first frame once `url` is ready.
+async function openingTime(browser, rate, query, url) {
+  const { page, context } = await openThrottled(browser, rate, query, markFirstTerrainPainted, url);
+  const painted = await page.waitForFunction(() => {
+    const [mark] = performance.getEntriesByName('bench:first-terrain-painted');
+    return mark ? mark.startTime : 0;
+  }, null, { polling: 50 });
+  const time = await painted.jsonValue();
+  await context.close();
+  return time;
+}
+
 // The figures at one throttle rate.
-async function measure(browser, rate) {
-  // Opening: navigation start to the mark. One unmeasured opening first.
+async function measure(browser, rate, floorUrl) {
+  // Opening, and the floor under it in turns. One unmeasured opening first.
   const opened = [];
+  const floor = [];
   for (let i = 0; i <= openings; ++i) {
-    const { page, context } = await openThrottled(browser, rate, `seed=${i}`, markFirstTerrainPainted);
-    const painted = await page.waitForFunction(() => {
-      const [mark] = performance.getEntriesByName('bench:first-terrain-painted');
-      return mark ? mark.startTime : 0;
-    }, null, { polling: 50 });
-    if (i > 0) opened.push(await painted.jsonValue());
-    await context.close();
+    const time = await openingTime(browser, rate, `seed=${i}`, pageUrl);
+    const floorTime = await openingTime(browser, rate, `seed=${i}`, floorUrl);
+    if (i > 0) {
+      opened.push(time);
+      floor.push(floorTime);
+    }
   }
 
   // Steps: real mouse clicks on offered cells, a new terrain when a walk has
@@ -155,20 +181,23 @@ async function measure(browser, rate) {
   const greedyWalks = await mainThread(true);
   const longestWalk = await mainThread(false);
   await context.close();
-  return { opened, wall, greedyWalks, longestWalk };
+  return { opened, floor, wall, greedyWalks, longestWalk };
 }
 
 (async () => {
   const browser = await launch();
+  const floorUrl = floorPage();
   const results = [];
-  for (const rate of rates) results.push([rate, await measure(browser, rate)]);
+  for (const rate of rates) results.push([rate, await measure(browser, rate, floorUrl)]);
   await closeBrowser();
 
   console.log(`file size: ${fs.statSync(pagePath).size} bytes [commit ${commit()}]`);
-  for (const [rate, { opened, wall, greedyWalks, longestWalk }] of results) {
+  for (const [rate, { opened, floor, wall, greedyWalks, longestWalk }] of results) {
     const stamp = `[commit ${commit()}, chromium headless, CPU ${rate === 1 ? 'unthrottled' : `throttled ${rate}×`}]`;
     console.log(`opening to first terrain painted: median ${ms(median(opened))}, ` +
       `min ${ms(Math.min(...opened))}, max ${ms(Math.max(...opened))} (${openings} openings) ${stamp}`);
+    console.log(`the same file with nothing of the page run, in turns: median ${ms(median(floor))}, ` +
+      `min ${ms(Math.min(...floor))}, max ${ms(Math.max(...floor))} (${openings} openings) ${stamp}`);
     for (const [what, times] of [['greedy walks', greedyWalks], ['the longest walk', longestWalk]]) {
       console.log(`step, click to painted, main thread, ${what}: ${spread(times.task)}; ` +
         `its CPU time: median ${ms(median(times.cpu))}; the click's handlers and the frame alone: ` +
