@@ -5,9 +5,14 @@
 'use strict';
 
 const Question = (() => {
+  // Long enough for the browsers to hand the readers the dialog and the
+  // focus before the question; short enough to follow the key at once.
+  const SayQuestionAfterMs = 250;
+
   const state = {
     dialog: null,
     text: null,
+    said: null,
     cancel: null,
     focusBefore: null, // where the focus was when the question was asked
   };
@@ -36,15 +41,21 @@ const Question = (() => {
     // screen reader reads it as it opens, where it reads a plain modal
     // dialog's focused button alone or not at all. Inside, not the dialog
     // itself: Chromium adds a modal dialog to the tree twice, and an alert
-    // added is read each time. The question describes the focused button:
-    // Firefox hands the alert over before its text, and reads the focus
-    // with its description.
+    // added is read each time.
     const alert = part('.dialog-alert', 'Alert');
     alert.setAttribute('role', 'alertdialog');
     alert.setAttribute('aria-modal', 'true');
     alert.setAttribute('aria-labelledby', title.id);
-    cancel.setAttribute('aria-describedby', text.id);
-    Object.assign(state, { dialog, text, cancel });
+    alert.setAttribute('aria-describedby', text.id);
+    // The question is said once, through a live region of the dialog's own,
+    // not read with the alert or the focus: Chromium reads both (the question
+    // twice or three times), Firefox hands the alert over before its text,
+    // and a reader that has just taken a key for itself (Orca's "c" in
+    // browse mode) ignores the focus the question moves. The text shown
+    // stays out of the readers' way.
+    text.setAttribute('aria-hidden', 'true');
+    const said = part('.dialog-said', 'Said');
+    Object.assign(state, { dialog, text, said, cancel });
 
     close.addEventListener('click', () => {
       dialog.close('close');
@@ -66,9 +77,16 @@ const Question = (() => {
   function ask(question) {
     state.focusBefore = document.activeElement;
     state.text.textContent = question;
+    state.said.textContent = '';
     Speech.forget();
     state.dialog.showModal();
     state.cancel.focus();
+    // Said once the readers have the dialog and its focus: a live region
+    // that opens with its text in it says nothing, and a focus taken up
+    // after the question would cut it off.
+    setTimeout(() => {
+      if (state.dialog.open && state.text.textContent === question) state.said.textContent = question;
+    }, SayQuestionAfterMs);
   }
 
   const isOpen = () => state.dialog.open;

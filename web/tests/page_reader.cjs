@@ -54,9 +54,9 @@ function read(query) {
     case 'question': {
       const dialog = document.getElementById('CloseQuestion');
       if (!dialog || !dialog.open) return null;
-      // The question as a reader is given it: the description of the button
-      // that has the focus as the question opens.
-      const describedOne = dialog.querySelector('[aria-describedby]');
+      // The question as a reader is given it: the description of the alert
+      // that opens.
+      const describedOne = dialog.querySelector('[role=alertdialog][aria-describedby]');
       const described = describedOne && document.getElementById(describedOne.getAttribute('aria-describedby'));
       const focused = dialog.contains(document.activeElement) ? document.activeElement.textContent.trim() : null;
       return {

@@ -187,20 +187,33 @@ describe('a new terrain for a screen reader', () => {
 });
 
 describe('the close question and the end for a screen reader', () => {
-  it('asks as an alert named by the window, with the cancel button focused and described by the question', async () => {
+  it('asks as an alert named by the window and described by the question, says it once, the cancel button focused', async () => {
     const opened = await openPage({ query: 'seed=7' });
     const { page } = opened;
     const expected = nativeGame('7', ',', ['newTerrain', 'newTerrain', 'quit']).at(-1);
     await page.click('#BitBtn2');
     await page.click('#BitBtn2');
-    await page.keyboard.press('Alt+KeyC');
+    // Said in the dialog's live region only once the dialog is there: said
+    // as it opens, it would not be heard.
+    const saidAtOnce = await page.evaluate(() => {
+      document.getElementById('BitBtn1').click();
+      return document.querySelector('#CloseQuestion [aria-live]').textContent;
+    });
+    assert.equal(saidAtOnce, '');
+    const question = expected.question.replace(/\n/g, ' ');
     const alerts = await exposed(page, '#CloseQuestion', 'alertdialog');
-    assert.deepEqual(alerts.map(({ name }) => name), ['Greedy-Algorithmus']);
+    assert.deepEqual(alerts.map(({ name, description }) => ({ name, description })),
+      [{ name: 'Greedy-Algorithmus', description: question }]);
     const buttons = await exposed(page, '#CloseQuestion', 'button');
     assert.deepEqual(buttons.map(({ name, focused, description }) => ({ name, focused, description })), [
       { name: 'Schließen', focused: false, description: '' },
-      { name: 'Abbrechen', focused: true, description: expected.question.replace(/\n/g, ' ') },
+      { name: 'Abbrechen', focused: true, description: '' },
     ]);
+    // Then said there, and read as text nowhere else in the dialog.
+    await page.waitForFunction((text) => document.querySelector('#CloseQuestion [aria-live]').textContent === text,
+      expected.question);
+    const read = await exposed(page, '#CloseQuestion', 'StaticText');
+    assert.deepEqual(read.map(({ name }) => name).filter((name) => name === question), [question]);
     await assertQuiet(opened);
   });
 
