@@ -1,7 +1,8 @@
 // Speed of the page in headless Chromium, as it is and under a CPU throttle
 // that stands in for a slow tablet or Chromebook: opening it from disk until
 // the first terrain is painted, and a step from the click until it is
-// painted; and the file's size. Prints figures, asserts nothing. Every mark
+// painted, each beside its floor (the same file with nothing of the page
+// run; the same click where it does nothing); and the file's size. Prints figures, asserts nothing. Every mark
 // is set from here, from outside the page.
 //
 //   NODE_PATH=build-web/web/tests/driver/node_modules \
@@ -139,6 +140,26 @@ async function measure(browser, rate, floorUrl) {
   await walk(steps, (done) => page.waitForFunction((n) => window.benchSteps.length === n, done, { polling: 10 }), true);
   const wall = await page.evaluate(() => window.benchSteps);
 
+  // Each press on the board says so in the trace, so that a new terrain's
+  // button is not counted as a step.
+  await page.evaluate(() => window.addEventListener('mousedown', (event) => {
+    performance.mark(event.target.closest('.board') ? 'bench:board' : 'bench:other');
+  }, true));
+  const settled = () => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 20))));
+
+  // The step's floor: the same clicks between two cells of the board's
+  // first row, where a press does nothing. What a click costs the browser
+  // whatever the page does with it.
+  async function clicksOnNothing() {
+    for (let done = 0; done < steps; ++done) {
+      const k = 1 + (done * 7) % 15;
+      const [left, right] = await Promise.all([k, k + 1].map((cell) =>
+        page.locator(`#CellButton${cell}:visible, #CellPanel${cell}:visible`).first().boundingBox()));
+      await page.mouse.click((left.x + left.width + right.x) / 2, left.y + left.height / 2);
+      await settled();
+    }
+  }
+
   // The main thread's time for the click and the frame that follows it,
   // from a trace: as long as its tasks took (what the throttle slows), and
   // its own CPU time (what the step costs whatever else the machine does;
@@ -147,16 +168,12 @@ async function measure(browser, rate, floorUrl) {
   // brings the page's style and layout up to date in that same task, before
   // the frame. The handlers alone with the frame are kept beside it, as
   // earlier figures counted. The trace itself adds a little.
-  async function mainThread(greedy) {
+  async function mainThread(clicks) {
     await page.click('#BitBtn2');
     await page.click('#BitBtn3');
     reached = -1;
-    // Each press says in the trace whether it is a cell's.
-    await page.evaluate(() => window.addEventListener('mousedown', (event) => {
-      performance.mark(event.target.closest('button.cell') ? 'bench:cell' : 'bench:other');
-    }, true));
     await browser.startTracing(page, { categories: ['devtools.timeline', 'toplevel', 'benchmark', 'blink.user_timing'] });
-    await walk(steps, () => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 20)))), greedy);
+    await clicks();
     const trace = JSON.parse((await browser.stopTracing()).toString());
     const events = (trace.traceEvents || trace).filter((e) => e.ph === 'X');
     const frames = events.filter((e) => e.name === 'ProxyMain::BeginMainFrame');
@@ -167,7 +184,7 @@ async function measure(browser, rate, floorUrl) {
     const handlers = [];
     for (const click of events.filter((e) => e.name === 'EventDispatch' && e.args?.data?.type === 'click')) {
       const pressed = marks.filter((mark) => mark.ts <= click.ts).at(-1);
-      if (!pressed || pressed.name !== 'bench:cell') continue; // a new terrain's button
+      if (!pressed || pressed.name !== 'bench:board') continue; // a new terrain's button
       const frame = frames.filter((e) => e.pid === click.pid && e.ts > click.ts).sort((a, b) => a.ts - b.ts)[0];
       const release = tasks.find((e) => e.pid === click.pid && e.tid === click.tid && e.ts <= click.ts &&
         e.ts + e.dur >= click.ts + click.dur);
@@ -178,10 +195,11 @@ async function measure(browser, rate, floorUrl) {
     }
     return { task, cpu, handlers };
   }
-  const greedyWalks = await mainThread(true);
-  const longestWalk = await mainThread(false);
+  const greedyWalks = await mainThread(() => walk(steps, settled, true));
+  const longestWalk = await mainThread(() => walk(steps, settled, false));
+  const onNothing = await mainThread(clicksOnNothing);
   await context.close();
-  return { opened, floor, wall, greedyWalks, longestWalk };
+  return { opened, floor, wall, greedyWalks, longestWalk, onNothing };
 }
 
 (async () => {
@@ -192,13 +210,14 @@ async function measure(browser, rate, floorUrl) {
   await closeBrowser();
 
   console.log(`file size: ${fs.statSync(pagePath).size} bytes [commit ${commit()}]`);
-  for (const [rate, { opened, floor, wall, greedyWalks, longestWalk }] of results) {
+  for (const [rate, { opened, floor, wall, greedyWalks, longestWalk, onNothing }] of results) {
     const stamp = `[commit ${commit()}, chromium headless, CPU ${rate === 1 ? 'unthrottled' : `throttled ${rate}×`}]`;
     console.log(`opening to first terrain painted: median ${ms(median(opened))}, ` +
       `min ${ms(Math.min(...opened))}, max ${ms(Math.max(...opened))} (${openings} openings) ${stamp}`);
     console.log(`the same file with nothing of the page run, in turns: median ${ms(median(floor))}, ` +
       `min ${ms(Math.min(...floor))}, max ${ms(Math.max(...floor))} (${openings} openings) ${stamp}`);
-    for (const [what, times] of [['greedy walks', greedyWalks], ['the longest walk', longestWalk]]) {
+    for (const [what, times] of [['greedy walks', greedyWalks], ['the longest walk', longestWalk],
+      ['a click between two cells, which does nothing (the floor)', onNothing]]) {
       console.log(`step, click to painted, main thread, ${what}: ${spread(times.task)}; ` +
         `its CPU time: median ${ms(median(times.cpu))}; the click's handlers and the frame alone: ` +
         `median ${ms(median(times.handlers))} (${times.task.length} clicks) ${stamp}`);
