@@ -1,13 +1,16 @@
 #pragma once
 // The experiment window's design as plain data: the greedy rule played on
 // many terrains of one seed, beside the class's own profiles. Every caption
-// and column name is here, so that the page's panel can say the same; the
-// sentences are in logic/messages.h. Names are object names and element ids.
+// and column name is here, and the comparison's two columns of figures, so
+// that the page's panel can say the same; the sentences are in
+// logic/messages.h. Names are object names and element ids.
 
+#include "logic/class_figures.h"
 #include "logic/experiment.h"
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace greedy::form {
 
@@ -66,5 +69,16 @@ struct ExperimentViewDesign {
 };
 
 const ExperimentViewDesign& ExperimentView();
+
+// A column of the comparison, its rows as comparisonRows names them.
+using ComparisonColumn = std::array<std::string, 3>;
+
+// The rule's column: noFigure in every row until a terrain is done, the
+// count included, since before a run there is nothing to count.
+ComparisonColumn RuleColumn(const ExperimentSummary& summary, std::string_view separator);
+
+// The class's column: noFigure for the averages while nothing is filed,
+// but the count says "0", as many profiles as the class has filed.
+ComparisonColumn ClassColumn(const ClassFigures& figures);
 
 } // namespace greedy::form

@@ -81,6 +81,12 @@ void SetCell(QTableWidget* table, int row, int column, const QString& text)
         item->setText(text);
 }
 
+void SetColumn(QTableWidget* table, int column, const form::ComparisonColumn& texts)
+{
+    for (std::size_t row = 0; row < texts.size(); ++row)
+        SetCell(table, static_cast<int>(row), column, Q(texts[row]));
+}
+
 QGroupBox* Box(const std::string& caption, QWidget* content, QWidget* parent)
 {
     auto* box = new QGroupBox(Q(caption), parent);
@@ -309,23 +315,14 @@ void ExperimentWindow::ShowRuleFigures(const ExperimentSummary& summary)
         SetCell(rankTable_, i, 1, Q(IntegerText(count)));
         SetCell(rankTable_, i, 2, Q(ShareText(count, summary.terrains, separator)));
     }
-    const AverageTexts averages = summary.Averages(separator);
-    const QString none = Q(Design().noFigure);
-    const bool any = summary.terrains > 0;
-    SetCell(comparison_, 0, 0, any ? Q(IntegerText(summary.terrains)) : none);
-    SetCell(comparison_, 1, 0, any ? Q(averages.distance) : none);
-    SetCell(comparison_, 2, 0, any ? Q(averages.percent) : none);
+    SetColumn(comparison_, 0, form::RuleColumn(summary, separator));
 }
 
 void ExperimentWindow::LessonChanged()
 {
     const std::string& separator = lesson_.DecimalSeparator();
     const ClassFigures figures = ClassFiguresOf(lesson_.profiles(), separator);
-    const QString none = Q(Design().noFigure);
-    const bool any = figures.filed > 0;
-    SetCell(comparison_, 0, 1, Q(IntegerText(figures.filed)));
-    SetCell(comparison_, 1, 1, any ? Q(figures.averages.distance) : none);
-    SetCell(comparison_, 2, 1, any ? Q(figures.averages.percent) : none);
+    SetColumn(comparison_, 1, form::ClassColumn(figures));
 
     // Filed profiles never change: only those new since the last call.
     const int shown = classTable_->rowCount();

@@ -94,19 +94,13 @@ std::string ExperimentViewText(const ExperimentSummary& summary, int total, std:
                       .With("countText", IntegerText(count))
                       .With("share", ShareText(count, summary.terrains, separator)));
     }
-    const std::string& none = form::ExperimentView().noFigure;
-    const bool any = summary.terrains > 0;
-    const AverageTexts averages = summary.Averages(separator);
     const Json view = JsonObject()
         .With("done", summary.terrains)
         .With("total", total)
         .With("state", state)
         .With("summary", lines)
         .With("ranks", ranks)
-        .With("rule", JsonArray()
-                          .Add(Json::Text(any ? IntegerText(summary.terrains) : none))
-                          .Add(Json::Text(any ? averages.distance : none))
-                          .Add(Json::Text(any ? averages.percent : none)))
+        .With("rule", Texts(form::RuleColumn(summary, separator)))
         .With("chart", RankChartDescription(summary))
         .With("speech", end == RunEnd::None ? std::string() : ExperimentEndSpeech(state, summary, separator));
     return view.Written();
@@ -115,17 +109,12 @@ std::string ExperimentViewText(const ExperimentSummary& summary, int total, std:
 std::string ClassFiguresText(const Profiles& profiles, int fromProfile, std::string_view separator)
 {
     const ClassFigures figures = ClassFiguresOf(profiles, separator);
-    const std::string& none = form::ExperimentView().noFigure;
-    const bool any = figures.filed > 0;
     JsonArray rows;
     for (int profile = std::max(fromProfile, 1); profile <= figures.filed; ++profile)
         rows.Add(Texts(FiledProfileTexts(profiles, profile, separator)));
     const Json text = JsonObject()
         .With("filed", figures.filed)
-        .With("column", JsonArray()
-                            .Add(Json::Text(IntegerText(figures.filed)))
-                            .Add(Json::Text(any ? figures.averages.distance : none))
-                            .Add(Json::Text(any ? figures.averages.percent : none)))
+        .With("column", Texts(form::ClassColumn(figures)))
         .With("rows", rows);
     return text.Written();
 }
