@@ -23,6 +23,10 @@ struct ExperimentViewDesign {
     int terrainsDefault = 1000;
     int terrainsMin = 1;
     int terrainsMax = Experiment::MaxTerrains;
+    // The count field's text as a number of terrains in the range above, as
+    // a spin box keeps it; the default where it holds no whole number. For
+    // the page's field: the desktop's spin box keeps the range by itself.
+    int TerrainsOf(std::string_view text) const;
 
     std::string seedName = "SeedEdit";
     std::string seedCaption = "Startwert:";

@@ -10,7 +10,6 @@
 #include <emscripten/bind.h>
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -150,24 +149,6 @@ std::string PageExperiment::View(bool stopped) const
 
 namespace {
 
-// The count field's text as a number of terrains in the design's range, as
-// a spin box keeps it; the default where it holds no whole number.
-int TerrainsOf(const std::string& text)
-{
-    const form::ExperimentViewDesign& design = form::ExperimentView();
-    const bool negative = !text.empty() && text.front() == '-';
-    const std::string_view digits = std::string_view(text).substr(negative ? 1 : 0);
-    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return design.terrainsDefault;
-    if (negative)
-        return design.terrainsMin;
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size())
-        return design.terrainsMax; // more digits than any count has
-    return static_cast<int>(std::clamp<std::int64_t>(value, design.terrainsMin, design.terrainsMax));
-}
-
 // Before a run's first report: nothing done of `terrains`, or before any run
 // with 0.
 std::string IdleView(int terrains, const std::string& separator)
@@ -176,6 +157,7 @@ std::string IdleView(int terrains, const std::string& separator)
 }
 
 // embind takes no std::string_view and no 64-bit integers: seeds as digits.
+int TerrainsOf(const std::string& text) { return form::ExperimentView().TerrainsOf(text); }
 std::uint64_t SeedIn(const std::string& digits) { return ParseSeed(digits).value_or(0); }
 std::string UnusableSeedOf(const std::string& given) { return UnusableExperimentSeed(given); }
 std::string CsvFileNameOf(const std::string& seed, int rows) { return ExperimentCsvFileName(SeedIn(seed), rows); }
