@@ -397,10 +397,7 @@ void SoakTest::CheckState(CellNo reached)
     if (e.Started()) {
         const Height reachedHeight = e.heights[e.path.back()];
         QCOMPARE(labels_[4]->text(), Number(e.max - reachedHeight));
-        QCOMPARE(labels_[5]->text(),
-                 QString::fromStdString(
-                     FixedPointText(ReferenceAverages::Percent(reachedHeight, e.max), 2, separator_.toStdString()))
-                     + QStringLiteral(" %"));
+        QCOMPARE(labels_[5]->text(), PercentText(ReferenceAverages::Percent(reachedHeight, e.max), separator_));
     } else {
         QCOMPARE(labels_[4]->text(), QStringLiteral("?"));
         QCOMPARE(labels_[5]->text(), QStringLiteral("?"));
