@@ -9,13 +9,12 @@
 // The seed is printed first; SOAK_SEED=<seed> replays a run, SOAK_EVENTS=<n>
 // changes its length.
 
+#include "soak_checks.h"
 #include "soak_controls.h"
 #include "soak_events.h"
 #include "soak_expectation.h"
-#include "support/reference_averages.h"
 #include "support/settings.h"
 #include "support/test_window.h"
-#include "support/window_controls.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -57,18 +56,6 @@ std::uint64_t SeedFromEnvironment()
 
 long EventsFromEnvironment() { return CountSetting("SOAK_EVENTS", SOAK_EVENTS); }
 
-// Fails the running test where `shown` is not `wanted`; `where` names the
-// control, worked out only for the message of a failure.
-template <typename Where>
-bool Shows(const QString& shown, const QString& wanted, Where where)
-{
-    if (shown == wanted)
-        return true;
-    QTest::qFail(qPrintable(QStringLiteral("%1 shows \"%2\", expected \"%3\"").arg(where(), shown, wanted)), __FILE__,
-                 __LINE__);
-    return false;
-}
-
 } // namespace
 
 class SoakTest : public QObject {
@@ -79,13 +66,6 @@ private slots:
 
 private:
     void TakeEffect(const Action& expected, const QString& what);
-    // What any event may change, and the cell `reached` (0: none).
-    void CheckState(CellNo reached);
-    void CheckEverything();
-    void CheckCell(CellNo k);
-    void CheckStepRow(int row);
-    void CheckFiledRow(int r);
-    void CheckFiledRows();
 
     std::mt19937_64 random_;
     std::unique_ptr<SoakHeights> heights_;
@@ -94,14 +74,7 @@ private:
     SoakExpectation expected_;
     std::unique_ptr<SoakControls> controls_;
     std::unique_ptr<SoakEvents> events_;
-    // Read from the window after the last event (and checked there): the
-    // maximum and the height of the cell reached last, none before a walk.
-    struct {
-        Height max = 0;
-        std::optional<Height> reached;
-    } shown_;
-    int rotatingRow_ = 1;
-    std::array<QString, CellCount + 1> numberTexts_; // 0..256, made once
+    std::unique_ptr<SoakChecks> checks_;
     std::size_t terrainsSeen_ = 0;
     long event_ = 0;
     std::array<long, 4> actions_{}; // by Action::Kind
@@ -120,7 +93,7 @@ void SoakTest::TakeEffect(const Action& expected, const QString& what)
     if (newTerrain) {
         QCOMPARE(heights_->Count(), terrainsSeen_ + 1);
         seen = {Action::NewTerrain};
-        expected_.File(shown_.reached, shown_.max, separator_);
+        expected_.File(checks_->ShownReached(), checks_->ShownMax(), separator_);
         expected_.NewTerrain(heights_->Latest());
         terrainsSeen_ = heights_->Count();
         // Every profile keeps its row: all of them are read again whenever
@@ -129,7 +102,7 @@ void SoakTest::TakeEffect(const Action& expected, const QString& what)
         // rather than once per later profile.
         const int filed = static_cast<int>(expected_.filed.size());
         if ((filed & (filed - 1)) == 0) {
-            CheckFiledRows();
+            checks_->CheckFiledRows();
             if (QTest::currentTestFailed())
                 return;
         }
@@ -153,164 +126,6 @@ void SoakTest::TakeEffect(const Action& expected, const QString& what)
              qPrintable(QStringLiteral("%1: expected %2, the window did %3").arg(what, Describe(expected), Describe(seen))));
 }
 
-void SoakTest::CheckFiledRow(int r)
-{
-    const QAbstractItemModel* model = controls_->models[2];
-    QStringList row;
-    for (int column = 0; column < 3; ++column)
-        row << model->index(r - 1, column).data().toString();
-    QCOMPARE(row, expected_.FiledRow(r, separator_));
-}
-
-void SoakTest::CheckFiledRows()
-{
-    for (int r = 1; r <= static_cast<int>(expected_.filed.size()); ++r) {
-        CheckFiledRow(r);
-        if (QTest::currentTestFailed())
-            return;
-    }
-}
-
-void SoakTest::CheckState(CellNo reached)
-{
-    const SoakExpectation& e = expected_;
-    QVERIFY2(form_->isVisible(), "the window closed");
-    if (!modalTexts_.isEmpty())
-        QFAIL(qPrintable(QStringLiteral("a message box appeared: ") + modalTexts_.join('|')));
-    // No click still to come that the next event would be blamed for.
-    QCOMPARE(ButtonsHeldDown(controls_->allButtons), QStringList());
-
-    // The board: visited cells uncovered, exactly the unvisited real
-    // neighbours of the last cell offered.
-    for (CellNo k = 1; k <= CellCount; ++k) {
-        const QPushButton* button = controls_->buttons[k];
-        if (button->isHidden() != e.visited[k])
-            QFAIL(qPrintable(QStringLiteral("cell %1 %2").arg(k).arg(e.visited[k] ? "covered again" : "uncovered")));
-        if (button->isEnabled() != e.Offered(k))
-            QFAIL(qPrintable(QStringLiteral("cell %1 %2").arg(k).arg(e.Offered(k) ? "not offered" : "offered")));
-    }
-    if (reached != 0)
-        CheckCell(reached);
-    CheckCell(StartCell); // green while walked
-    if (QTest::currentTestFailed())
-        return;
-
-    // The step table's ends: the row of the last cell reached and the first
-    // empty one after it.
-    QCOMPARE(controls_->models[1]->rowCount(), 256);
-    const int steps = static_cast<int>(e.path.size());
-    if (steps > 0)
-        CheckStepRow(steps);
-    if (steps < 256)
-        CheckStepRow(steps + 1);
-    if (QTest::currentTestFailed())
-        return;
-    shown_.max = controls_->labels[2]->text().toLongLong();
-    shown_.reached.reset();
-    if (e.Started())
-        shown_.reached = controls_->models[1]->index(steps - 1, 2).data().toString().toLongLong();
-
-    QCOMPARE(controls_->startButton->isEnabled(), !e.Started());
-    QCOMPARE(controls_->labels[1]->text(), e.label1);
-    QCOMPARE(controls_->labels[2]->text(), e.maxText);
-    QCOMPARE(controls_->labels[3]->text(), e.minText);
-    QCOMPARE(controls_->statusMax->text(), e.maxText);
-    QCOMPARE(controls_->statusMin->text(), e.minText);
-    if (e.Started()) {
-        const Height reachedHeight = e.heights[e.path.back()];
-        QCOMPARE(controls_->labels[4]->text(), Number(e.max - reachedHeight));
-        QCOMPARE(controls_->labels[5]->text(), PercentText(ReferenceAverages::Percent(reachedHeight, e.max), separator_));
-    } else {
-        QCOMPARE(controls_->labels[4]->text(), QStringLiteral("?"));
-        QCOMPARE(controls_->labels[5]->text(), QStringLiteral("?"));
-    }
-
-    // The profiles: one row each (the grid keeps at least its 99 rows), the
-    // averages as the test works them out. Older rows are read in turn.
-    const int filed = static_cast<int>(e.filed.size());
-    QCOMPARE(controls_->models[2]->rowCount(), std::max(99, filed));
-    if (filed > 0) {
-        CheckFiledRow(filed);
-        CheckFiledRow(rotatingRow_);
-        rotatingRow_ = rotatingRow_ % filed + 1;
-    }
-    if (filed < controls_->models[2]->rowCount())
-        QCOMPARE(controls_->models[2]->index(filed, 0).data().toString(), QString());
-    QCOMPARE(controls_->labels[6]->text(), e.averageDistance);
-    QCOMPARE(controls_->labels[7]->text(), e.averagePercent);
-}
-
-// Everything the window shows: the heights handed in on the board, in
-// ListBox1 and StringGrid1, the extremes' cells in ListBox2 and ListBox3,
-// every cell and every row of the step table.
-void SoakTest::CheckEverything()
-{
-    CheckState(0);
-    if (QTest::currentTestFailed())
-        return;
-    const SoakExpectation& e = expected_;
-    QCOMPARE(controls_->lists[0]->count(), CellCount);
-    for (CellNo k = 1; k <= CellCount; ++k) {
-        CheckCell(k);
-        const QString& height = e.heightTexts[k];
-        if (!Shows(controls_->lists[0]->item(k - 1)->text(), height, [k] { return QStringLiteral("ListBox1 item %1").arg(k); })
-            || !Shows(controls_->models[0]->index(k - 1, 0).data().toString(), numberTexts_[k],
-                      [k] { return QStringLiteral("StringGrid1 row %1, column 0").arg(k); })
-            || !Shows(controls_->models[0]->index(k - 1, 1).data().toString(), height,
-                      [k] { return QStringLiteral("StringGrid1 row %1, column 1").arg(k); })
-            || QTest::currentTestFailed())
-            return;
-    }
-    QStringList highest;
-    QStringList lowest;
-    for (CellNo k = 1; k <= CellCount; ++k) {
-        if (e.heights[k] == e.max)
-            highest << numberTexts_[k];
-        if (e.heights[k] == e.min)
-            lowest << numberTexts_[k];
-    }
-    QCOMPARE(ListItems(controls_->lists[1]), highest);
-    QCOMPARE(ListItems(controls_->lists[2]), lowest);
-    for (int row = 1; row <= 256; ++row) {
-        CheckStepRow(row);
-        if (QTest::currentTestFailed())
-            return;
-    }
-    if (e.Started())
-        QCOMPARE(controls_->models[1]->index(0, 1).data().toString(), QStringLiteral("120"));
-}
-
-// Cell k: its height where it shows, its number, its colour (the start cell
-// green while walked).
-void SoakTest::CheckCell(CellNo k)
-{
-    const SoakExpectation& e = expected_;
-    if (!Shows(ShownHeight(*controls_->buttons[k], *controls_->panels[k]), e.heightTexts[k],
-               [k] { return QStringLiteral("cell %1's height").arg(k); })
-        || !Shows(controls_->numbers[k]->text(), numberTexts_[k], [k] { return QStringLiteral("CellLabel%1").arg(k); }))
-        return;
-    const QColor colour = k == StartCell && e.visited[k] ? QColor(0, 128, 0) : QColor(255, 0, 0);
-    const QColor shown = controls_->panels[k]->palette().color(QPalette::WindowText);
-    if (shown != colour)
-        QFAIL(qPrintable(QStringLiteral("CellPanel%1 is %2, expected %3").arg(k).arg(shown.name(), colour.name())));
-}
-
-// The step table's row: filled with the step to the path's cell, or empty
-// past the last step.
-void SoakTest::CheckStepRow(int row)
-{
-    const SoakExpectation& e = expected_;
-    const bool filled = row <= static_cast<int>(e.path.size());
-    const CellNo k = filled ? e.path[static_cast<std::size_t>(row - 1)] : 0;
-    const std::array<QString, 3> wanted = filled ? std::array{numberTexts_[row], numberTexts_[k], e.heightTexts[k]}
-                                                 : std::array<QString, 3>{};
-    for (int column = 0; column < 3; ++column) {
-        if (!Shows(controls_->models[1]->index(row - 1, column).data().toString(), wanted[static_cast<std::size_t>(column)],
-                   [row, column] { return QStringLiteral("StringGrid2 row %1, column %2").arg(row).arg(column); }))
-            return;
-    }
-}
-
 void SoakTest::randomSession()
 {
     std::uint64_t seed = 0;
@@ -330,6 +145,7 @@ void SoakTest::randomSession()
     QVERIFY(ShowActive(*form_));
     controls_ = std::make_unique<SoakControls>(*form_);
     events_ = std::make_unique<SoakEvents>(random_, *form_, *controls_, expected_);
+    checks_ = std::make_unique<SoakChecks>(*form_, *controls_, expected_, separator_, modalTexts_);
 
     // A message box from a failing handler would wait for a click: note it
     // and close it, so that the test reports it instead of hanging.
@@ -344,11 +160,9 @@ void SoakTest::randomSession()
     modalWatch.start(50);
 
     QCOMPARE(heights_->Count(), std::size_t{1});
-    for (int n = 0; n <= CellCount; ++n)
-        numberTexts_[n] = Number(n);
     expected_.NewTerrain(heights_->Latest());
     terrainsSeen_ = 1;
-    CheckEverything();
+    checks_->CheckEverything();
     QVERIFY(!QTest::currentTestFailed());
 
     QElapsedTimer clock;
@@ -379,9 +193,9 @@ void SoakTest::randomSession()
         // changed all it shows, a start or a step the cell it reached.
         if (!QTest::currentTestFailed()) {
             if (expected.kind == Action::NewTerrain || sent % FullCheckInterval == 0 || sent == events)
-                CheckEverything();
+                checks_->CheckEverything();
             else
-                CheckState(expected.kind == Action::Start  ? StartCell
+                checks_->CheckState(expected.kind == Action::Start  ? StartCell
                                     : expected.kind == Action::Step ? expected.cell
                                                                     : 0);
         }
@@ -397,7 +211,7 @@ void SoakTest::randomSession()
           "cells), %ld profiles closed, %ld events without effect",
           sent, leftOut, static_cast<long long>(clock.elapsed()), actions_[Action::Start], actions_[Action::Step],
           longestWalk_, actions_[Action::NewTerrain], actions_[Action::None]);
-    CheckFiledRows();
+    checks_->CheckFiledRows();
 }
 
 QTEST_MAIN(SoakTest)
