@@ -75,6 +75,12 @@ private:
 
 inline QString Number(long long value) { return QString::number(value); }
 
+// A share as the window writes it: two places after `separator`, then " %".
+inline QString PercentText(double percent, const QString& separator)
+{
+    return QString::fromStdString(FixedPointText(percent, 2, separator.toStdString())) + QStringLiteral(" %");
+}
+
 // The eight cells around k that exist on the board.
 inline std::vector<CellNo> RealNeighbours(CellNo k)
 {
@@ -155,8 +161,7 @@ struct SoakExpectation {
     {
         const Profile& profile = filed[static_cast<std::size_t>(r - 1)];
         const double percent = ReferenceAverages::Percent(profile.reached, profile.max);
-        return {Number(r), Number(profile.max),
-                QString::fromStdString(FixedPointText(percent, 2, separator.toStdString())) + QStringLiteral(" %")};
+        return {Number(r), Number(profile.max), PercentText(percent, separator)};
     }
 };
 
