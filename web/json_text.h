@@ -40,6 +40,16 @@ private:
     std::string items_;
 };
 
+// An array of texts, one for each string of `texts`.
+template <typename Range>
+Json TextArray(const Range& texts)
+{
+    JsonArray array;
+    for (const auto& text : texts)
+        array.Add(Json::Text(text));
+    return array;
+}
+
 // An object, field by field: JsonObject().With("left", ...).With(...).
 class JsonObject {
 public:

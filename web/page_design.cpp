@@ -12,7 +12,6 @@ namespace greedy::web {
 
 namespace {
 
-Json Text(const std::string& text) { return Json::Text(text); }
 Json Name(const char* name) { return Json::Text(name); }
 
 template <typename Range, typename Convert>
@@ -43,7 +42,7 @@ Json ValueOf(const form::Rect& rect)
 Json ValueOf(const form::Font& font)
 {
     return JsonObject()
-        .With("families", ArrayOf(font.families, Text))
+        .With("families", TextArray(font.families))
         .With("pixels", font.pixels)
         .With("bold", font.bold)
         .With("italic", font.italic);
@@ -59,7 +58,7 @@ Json ValueOf(const form::GridDesign& grid)
         .With("background", OrNull(grid.background, [](const form::Colour& c) { return ValueOf(c); }))
         .With("columnWidth", grid.columnWidth)
         .With("rowHeight", grid.rowHeight)
-        .With("captions", ArrayOf(grid.captions, Text))
+        .With("captions", TextArray(grid.captions))
         .With("followsNewRows", grid.followsNewRows);
 }
 
@@ -175,7 +174,7 @@ Json StatusBarObject()
         .With("name", bar.name)
         .With("height", bar.height)
         .With("widths", ArrayOf(bar.widths, Json::Number))
-        .With("texts", ArrayOf(bar.texts, Text));
+        .With("texts", TextArray(bar.texts));
 }
 
 // A key rule with the letter it takes, where it is an accelerator's: the

@@ -17,19 +17,6 @@
 
 namespace greedy::web {
 
-namespace {
-
-template <std::size_t N>
-Json Texts(const std::array<std::string, N>& texts)
-{
-    JsonArray array;
-    for (const std::string& text : texts)
-        array.Add(Json::Text(text));
-    return array;
-}
-
-} // namespace
-
 Json ExperimentDesignJson()
 {
     const form::ExperimentViewDesign& design = form::ExperimentView();
@@ -58,14 +45,14 @@ Json ExperimentDesignJson()
         .With("chartCaption", design.chartCaption)
         .With("chartLastClass", design.chartLastClass)
         .With("rankTableName", design.rankTableName)
-        .With("rankColumns", Texts(design.rankColumns))
+        .With("rankColumns", TextArray(design.rankColumns))
         .With("comparisonName", design.comparisonName)
         .With("comparisonCaption", design.comparisonCaption)
-        .With("comparisonColumns", Texts(design.comparisonColumns))
-        .With("comparisonRows", Texts(design.comparisonRows))
+        .With("comparisonColumns", TextArray(design.comparisonColumns))
+        .With("comparisonRows", TextArray(design.comparisonRows))
         .With("classTableName", design.classTableName)
         .With("classCaption", design.classCaption)
-        .With("classColumns", Texts(design.classColumns))
+        .With("classColumns", TextArray(design.classColumns))
         .With("saveName", design.saveName)
         .With("saveCaption", design.saveCaption);
 }
@@ -81,9 +68,6 @@ std::string ExperimentViewText(const ExperimentSummary& summary, int total, std:
     else if (total > 0)
         state = ExperimentProgress(summary.terrains, total);
 
-    JsonArray lines;
-    for (const std::string& line : ExperimentSummaryLines(summary, separator))
-        lines.Add(Json::Text(line));
     JsonArray ranks;
     for (int rankClass = 1; rankClass <= RankClasses; ++rankClass) {
         const int count = summary.ranks[static_cast<std::size_t>(rankClass - 1)];
@@ -97,9 +81,9 @@ std::string ExperimentViewText(const ExperimentSummary& summary, int total, std:
         .With("done", summary.terrains)
         .With("total", total)
         .With("state", state)
-        .With("summary", lines)
+        .With("summary", TextArray(ExperimentSummaryLines(summary, separator)))
         .With("ranks", ranks)
-        .With("rule", Texts(form::RuleColumn(summary, separator)))
+        .With("rule", TextArray(form::RuleColumn(summary, separator)))
         .With("chart", RankChartDescription(summary))
         .With("speech", end == RunEnd::None ? std::string() : ExperimentEndSpeech(state, summary, separator));
     return view.Written();
@@ -110,10 +94,10 @@ std::string ClassFiguresText(const Profiles& profiles, int fromProfile, std::str
     const ClassFigures figures = ClassFiguresOf(profiles, separator);
     JsonArray rows;
     for (int profile = std::max(fromProfile, 1); profile <= figures.filed; ++profile)
-        rows.Add(Texts(FiledProfileTexts(profiles, profile, separator)));
+        rows.Add(TextArray(FiledProfileTexts(profiles, profile, separator)));
     const Json text = JsonObject()
         .With("filed", figures.filed)
-        .With("column", Texts(form::ClassColumn(figures)))
+        .With("column", TextArray(form::ClassColumn(figures)))
         .With("rows", rows);
     return text.Written();
 }
